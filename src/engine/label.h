@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+
+namespace engine {
+
+enum class Align { Left, Centre, Right };
+enum class VerticalAlign { Top, Centre, Bottom };
+
+struct TextStyle {
+  // A font file in the asset folder.
+  std::string font;
+  float size = 20;
+  Color color = kWhite;
+  // Lines wrap at the width. With no box, the label is as large as its text.
+  Size box;
+  Align align = Align::Left;
+  VerticalAlign vertical_align = VerticalAlign::Top;
+  float outline = 0;
+  Color outline_color = kBlack;
+  // The offset of a black shadow.
+  std::optional<Vec2> shadow;
+  bool bold = false;
+  bool italic = false;
+};
+
+// Text, anchored at its centre.
+class Label : public Node {
+ public:
+  Label(std::string text, TextStyle style);
+
+  const std::string& text() const { return text_; }
+  void set_text(std::string text);
+  // The node of one character, with an opacity of its own. Null for a space, and past the end.
+  Node* letter(std::size_t index) const;
+  // Sets every letter's too.
+  void set_opacity(int opacity) override;
+
+ private:
+  std::string text_;
+  TextStyle style_;
+  std::vector<Node*> letters_;
+};
+
+}  // namespace engine

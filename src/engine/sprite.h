@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/node.h"
+
+namespace engine {
+
+class Texture;
+
+// A picture from the asset folder, anchored at its centre. A missing one is logged, and has no size.
+class Sprite : public Node {
+ public:
+  explicit Sprite(std::string_view image = {});
+
+  const std::string& image() const { return image_; }
+  // Changes the size too, and nothing else.
+  void set_image(std::string_view image);
+  // Mirrors the picture within its box; the box and the children stay.
+  void set_flipped_x(bool flipped) { flipped_x_ = flipped; }
+
+  void draw(Canvas& canvas, const Transform& to_screen) const override;
+
+ protected:
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+
+ private:
+  std::string image_;
+  std::shared_ptr<Texture> texture_;
+  bool flipped_x_ = false;
+};
+
+// Gets a picture ready that a sprite will change to, so that the change does not stutter.
+void preload_image(std::string_view image);
+// Forgets the pictures that no node is using.
+void purge_textures();
+
+}  // namespace engine
