@@ -28,7 +28,7 @@ class Director {
 
   // While stopped, steps do nothing. Stopping cancels the fingers that are down.
   void stop_animation();
-  void start_animation() { animating_ = true; }
+  void start_animation();
   bool animating() const { return animating_; }
 
   // Runs `work` on the engine's thread at the start of the next step. The only call that other threads may make.

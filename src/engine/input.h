@@ -40,7 +40,6 @@ class Input {
   };
 
   void begin(Node& root, int id, Vec2 location);
-  void move(int id, Vec2 location);
   void lift(int id, TouchPhase phase);
 
   std::deque<Event> queue_;

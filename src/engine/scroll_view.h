@@ -36,6 +36,7 @@ class ScrollView : public Node {
   void glide();
 
   Node* content_;
+  Node* front_ = nullptr;
   std::function<void()> on_scroll_;
   std::optional<int> finger_;
   float grabbed_at_ = 0;

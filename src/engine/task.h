@@ -1,0 +1,67 @@
+// The running side of actions and timers. Private to the engine.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/node.h"
+
+namespace engine {
+
+// An action or a timer that has been started on a node.
+class Task {
+ public:
+  explicit Task(std::string name = {}) : name_(std::move(name)) {}
+  virtual ~Task() = default;
+
+  // Lets one step pass, and returns whether that was its last.
+  virtual bool step() = 0;
+
+  const std::string& name() const { return name_; }
+  // Rises with every task that is started.
+  std::uint64_t serial() const { return serial_; }
+  bool stopped() const { return list_ == nullptr; }
+
+  // Joins the tasks of a node.
+  static void start(std::shared_ptr<Task> task, std::vector<std::shared_ptr<Task>>& list);
+  // Leaves them. The caller must hold a reference of its own.
+  void stop();
+  static void stop_all(std::vector<std::shared_ptr<Task>>& list);
+
+ private:
+  std::string name_;
+  std::uint64_t serial_ = 0;
+  std::vector<std::shared_ptr<Task>>* list_ = nullptr;
+};
+
+// One performance of an Action.
+class Motion {
+ public:
+  virtual ~Motion() = default;
+
+  // Lets `time` pass. Once the motion has ended, returns what it did not use. A callback may stop `task`, and nothing
+  // more may happen then.
+  virtual std::optional<Ticks> advance(Ticks time, const Task& task) = 0;
+};
+
+// Shifts a node bit by bit, so that whatever else moves it adds to this.
+class Travel {
+ public:
+  static Travel by(Node& node, Vec2 distance);
+  static Travel to(Node& node, Vec2 target);
+
+  // Goes on to `share` of the distance, and `lift` points above that.
+  void reach(double share, double lift = 0);
+
+ private:
+  Travel(Node& node, std::int64_t x, std::int64_t y) : node_(&node), x_(x), y_(y) {}
+
+  Node* node_;
+  std::int64_t x_;
+  std::int64_t y_;
+  std::int64_t gone_x_ = 0;
+  std::int64_t gone_y_ = 0;
+};
+
+}  // namespace engine
