@@ -1,0 +1,26 @@
+#include "app/room_table.h"
+
+RoomTable room_table() {
+  return {
+      // 1: the kitchen
+      nullptr,
+      // 2: the garden
+      nullptr,
+      // 3: the study room
+      nullptr,
+      // 4: the bathroom
+      nullptr,
+      // 5: the terrace
+      nullptr,
+      // 6: the living room
+      nullptr,
+      // 7: the play room
+      nullptr,
+      // 8: the storeroom
+      nullptr,
+      // 9: the garage
+      nullptr,
+      // 10: the bedroom
+      nullptr,
+  };
+}
