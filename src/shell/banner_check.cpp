@@ -1,6 +1,6 @@
 #include "shell/banner_check.h"
 
-#include "ads/quorvel.h"
+#include "ads/ads.h"
 #include "engine/engine.h"
 #include "shell/game_state.h"
 #include "shell/music.h"

@@ -1,6 +1,6 @@
 #include "shell/coin_panal.h"
 
-#include "ads/quorvel.h"
+#include "ads/ads.h"
 #include "shell/exit_pop_up.h"
 #include "shell/game_state.h"
 #include "shell/level_list_screen.h"

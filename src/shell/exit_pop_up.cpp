@@ -1,6 +1,6 @@
 #include "shell/exit_pop_up.h"
 
-#include "ads/quorvel.h"
+#include "ads/ads.h"
 #include "shell/level_list.h"
 #include "shell/level_list_screen.h"
 #include "shell/levels.h"
@@ -13,7 +13,6 @@ constexpr Vec2 kPanelPlace{430, 90};
 constexpr Vec2 kYesPlace{475, 205};
 constexpr Vec2 kNoPlace{575, 205};
 constexpr Vec2 kMorePlace{675, 205};
-constexpr auto kRectanglePosition = static_cast<Quorvel::rectangleBannerPostion>(4);
 
 Button::Callback on_touch_down(std::function<void()> act) {
   return [act = std::move(act)](Button&, TouchPhase phase) {
@@ -42,7 +41,7 @@ void open_chosen_level() {
 
 Exit_PopUp_Ad_View_New::Exit_PopUp_Ad_View_New() {
   audio::pause_all();
-  Quorvel::showRectangleBanner(kRectanglePosition);
+  Quorvel::showRectangleBanner(Quorvel::kPopUpPosition);
   Quorvel::hideBannerAds();
   Quorvel::hideIconAd();
   Quorvel::removeQuorvelRewardListener();
@@ -79,7 +78,7 @@ void Exit_PopUp_Ad_View_New::More_touchEvent() { Quorvel::showMoreApps(); }
 Exit_PopUp_Ad_View::Exit_PopUp_Ad_View() {
   Quorvel::hideIconAd();
   Quorvel::hideBannerAds();
-  Quorvel::showRectangleBanner(kRectanglePosition);
+  Quorvel::showRectangleBanner(Quorvel::kPopUpPosition);
   Quorvel::removeQuorvelRewardListener();
 
   question_ = {add_button(*this, "fix_transperatn_bg.png", kScreenCentre, {}),

@@ -1,7 +1,6 @@
 #include "shell/first_loading_screen.h"
 
-#include "ads/ad_sponsor.h"
-#include "ads/quorvel.h"
+#include "ads/ads.h"
 #include "shell/game_state.h"
 #include "shell/main_screen.h"
 #include "shell/menu.h"

@@ -1,6 +1,6 @@
 #include "shell/level_grid_screen.h"
 
-#include "ads/quorvel.h"
+#include "ads/ads.h"
 #include "shell/levels.h"
 #include "shell/main_screen.h"
 #include "shell/menu.h"
@@ -34,8 +34,7 @@ LevelScreen::LevelScreen() {
 Sprite* LevelScreen::add_frame(int level) {
   const Vec2 place{static_cast<float>(112 + 200 * ((level - 1) % 5)), level <= 5 ? 530.F : 200.F};
   Sprite* frame = add_sprite("fix_level_frame_" + std::to_string(level) + "s.png", place, {.scale = 0});
-  frame->run(wait(0.3 * level), sound("Panel Entry.mp3"),
-             spawn(scale_to(1, 0.3), jump_by({0, 0}, 0.3, {.height = 20})),
+  frame->run(wait(0.3 * level), sound("Panel Entry.mp3"), spawn(scale_to(1, 0.3), jump_by({0, 0}, 0.3, {.height = 20})),
              rotate_to(5, 0.1), rotate_to(-3, 0.1), rotate_to(0, 0.1));
   frame->run(wait(0.3 * level + 3), pulse(0.95F, 1));
   return frame;

@@ -1,7 +1,6 @@
 #include "shell/level_list_screen.h"
 
-#include "ads/native_ads.h"
-#include "ads/quorvel.h"
+#include "ads/ads.h"
 #include "shell/level_list.h"
 #include "shell/levels.h"
 #include "shell/music.h"
@@ -12,7 +11,16 @@ constexpr LevelList::Layout kTwoColumns{
     .centre = {700, 340},
     .view = {650, 675},
     .content_height = 1335,
-    .slots = {{{200, 1205}, {450, 1205}, {200, 964}, {450, 964}, {200, 723}, {450, 723}, {200, 482}, {450, 482}, {200, 241}, {450, 241}}},
+    .slots = {{{200, 1205},
+               {450, 1205},
+               {200, 964},
+               {450, 964},
+               {200, 723},
+               {450, 723},
+               {200, 482},
+               {450, 482},
+               {200, 241},
+               {450, 241}}},
     .order = LevelList::Order::ByLevel,
     .track = {970, 335},
     .thumb = {.top = {970, 476}, .drop = 3, .too_low = 194, .bottom = 193, .too_high = 477}};

@@ -1,7 +1,6 @@
 #include "shell/main_screen.h"
 
-#include "ads/native_ads.h"
-#include "ads/quorvel.h"
+#include "ads/ads.h"
 #include "shell/level_list_screen.h"
 #include "shell/menu.h"
 

@@ -1,7 +1,6 @@
 #include "shell/menu.h"
 
-#include "ads/ad_sponsor.h"
-#include "ads/quorvel.h"
+#include "ads/ads.h"
 #include "shell/game_state.h"
 
 Action pulse(float first, float second) { return forever(scale_to(first, 0.5), scale_to(second, 0.5)); }

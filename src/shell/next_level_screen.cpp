@@ -1,8 +1,6 @@
 #include "shell/next_level_screen.h"
 
-#include "ads/ad_sponsor.h"
-#include "ads/native_ads.h"
-#include "ads/quorvel.h"
+#include "ads/ads.h"
 #include "shell/level_list.h"
 #include "shell/levels.h"
 #include "shell/menu.h"
@@ -31,8 +29,13 @@ NextLevelScreen::NextLevelScreen(const Style& style) {
   channel_ = add_channel_button(*this, {625, 80});
   add_bar(style.bar_slides_in);
 
-  const TextStyle lettering{.font = "arlrdbd.ttf", .size = style.text_size, .outline = 2, .outline_color = kWhite,
-                            .shadow = Vec2{2, -2}, .bold = true, .italic = true};
+  const TextStyle lettering{.font = "arlrdbd.ttf",
+                            .size = style.text_size,
+                            .outline = 2,
+                            .outline_color = kWhite,
+                            .shadow = Vec2{2, -2},
+                            .bold = true,
+                            .italic = true};
   number_ = add<Label>(std::string(style.first_text), lettering);
   number_->set_position({577, 315});
   number_->set_visible(false);
@@ -86,7 +89,11 @@ void NextLevelScreen::tapped(Vec2 point) {
 }
 
 LoadingScreen_Complete_New::LoadingScreen_Complete_New()
-    : NextLevelScreen({.background = "bg_filnaqev.png", .more_games = "more_button_fiexitqev.png", .first_text = "0", .text_size = 37, .bar_slides_in = true}) {
+    : NextLevelScreen({.background = "bg_filnaqev.png",
+                       .more_games = "more_button_fiexitqev.png",
+                       .first_text = "0",
+                       .text_size = 37,
+                       .bar_slides_in = true}) {
   QRVNativeJNI::showNativeAds();
   Quorvel::hideBannerAds();
   Quorvel::showInterstitialAds();
@@ -112,7 +119,11 @@ void LoadingScreen_Complete_New::Open_Level() {
 }
 
 LoadingScreen_Complete::LoadingScreen_Complete()
-    : NextLevelScreen({.background = "halvory_loading_screen_bg.png", .more_games = "more_games_btn.png", .first_text = "0%", .text_size = 70, .bar_slides_in = false}) {
+    : NextLevelScreen({.background = "halvory_loading_screen_bg.png",
+                       .more_games = "more_games_btn.png",
+                       .first_text = "0%",
+                       .text_size = 70,
+                       .bar_slides_in = false}) {
   Quorvel::hideBannerAds();
   Quorvel::showInterstitialAds();
   add_sprite("fix_loading_title.png", {512, 533})->run(pulse(0.9F, 1));

@@ -1,6 +1,6 @@
 #include "shell/play_area_screen.h"
 
-#include "ads/quorvel.h"
+#include "ads/ads.h"
 #include "shell/level_list.h"
 #include "shell/levels.h"
 #include "shell/menu.h"
@@ -15,7 +15,16 @@ constexpr LevelList::Layout kGrid{
     .centre = {512, 299},
     .view = {718, 480},
     .content_height = 962,
-    .slots = {{{119, 832}, {599, 832}, {359, 627}, {119, 422}, {599, 422}, {119, 217}, {359, 422}, {599, 627}, {119, 627}, {359, 832}}},
+    .slots = {{{119, 832},
+               {599, 832},
+               {359, 627},
+               {119, 422},
+               {599, 422},
+               {119, 217},
+               {359, 422},
+               {599, 627},
+               {119, 627},
+               {359, 832}}},
     .order = LevelList::Order::LeastPlayedFirst,
     .button_scale = 0.8F,
     .track = {882, 278},
