@@ -1,5 +1,6 @@
 """Turns a recipe into samples: makes each layer, places its copies, and sets the loudness."""
 
+import math
 from random import Random
 
 from job import BakeError
@@ -7,9 +8,10 @@ from job import BakeError
 from . import programs, synth
 
 # In decibels below full scale. The ceiling leaves the encoder room to overshoot.
-_VOICE_LOUDNESS = -12
+_VOICE_LOUDNESS = -14
 _LOUDNESS = -18
 _CEILING = -2.5
+_DRIVE = 2  # How many times the ceiling an effect's peak may be before it is rounded off to fit.
 
 _NOISE_RMS = 0.35  # Makes a noise about as strong as a tone of the same gain.
 
@@ -17,9 +19,14 @@ _NOISE_RMS = 0.35  # Makes a noise about as strong as a tone of the same gain.
 def master(book, recipe):
     """The finished sound."""
     samples = _mix(book, recipe)
-    loudness = (_VOICE_LOUDNESS if recipe.voice else _LOUDNESS) + recipe.level
-    factor = min(10 ** (loudness / 20) / synth.loudness(samples), 10 ** (_CEILING / 20) / synth.peak(samples))
-    return synth.scaled(samples, factor)
+    ceiling = 10 ** (_CEILING / 20)
+    wanted = 10 ** (((_VOICE_LOUDNESS if recipe.voice else _LOUDNESS) + recipe.level) / 20) / synth.loudness(samples)
+    room = ceiling / synth.peak(samples)
+    if wanted <= room or recipe.voice:
+        return synth.scaled(samples, min(wanted, room))
+    # A knock is all peak, and would be lost under the music if it were only turned down.
+    factor = min(wanted, room * _DRIVE)
+    return [ceiling * math.tanh(sample * factor / ceiling) for sample in samples]
 
 
 def _mix(book, recipe):

@@ -44,7 +44,7 @@ def play(tune):
             raise BakeError(f"abc2midi: {errors[0]}")
         settings = ("-r", synth.RATE, "-O", "float", "-o", "synth.dynamic-sample-loading=1", "--chorus=no")
         run_tool("fluidsynth", "-niq", *settings, "-F", wave, _SOUND_FONT, midi)
-        return _decode(wave)
+        return _decode(wave, "highpass", 35)
 
 
 def encode(samples, path):

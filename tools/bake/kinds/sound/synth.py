@@ -6,11 +6,11 @@ from operator import mul
 
 RATE = 44100
 
-# The strength of each harmonic. There are few enough that nothing we play folds back past half the rate.
+# The strength of each harmonic.
 WAVES = {
     "sine": [1],
     "triangle": [1, 0, -1 / 9, 0, 1 / 25],
-    "saw": [1 / harmonic for harmonic in range(1, 25)],
+    "saw": [1 / harmonic for harmonic in range(1, 81)],
 }
 
 SHAPES = {
