@@ -68,7 +68,8 @@ def rasp(rates):
 
 
 def tone(wave, hertz):
-    strengths = [(number, level) for number, level in enumerate(WAVES[wave], 1) if number * max(hertz) < RATE / 2]
+    highest = RATE / 2 / max(hertz)  # Any harmonic above this would fold back as a false note.
+    strengths = [(number, level) for number, level in enumerate(WAVES[wave], 1) if number < highest]
     table = [
         sum(level * math.sin(math.tau * number * index / _TABLE_SIZE) for number, level in strengths)
         for index in range(_TABLE_SIZE)
