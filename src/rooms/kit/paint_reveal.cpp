@@ -1,0 +1,42 @@
+#include "rooms/kit/paint_reveal.h"
+
+PaintReveal::PaintReveal(Node& parent, const PaintRevealOptions& options)
+    : radius_(options.radius),
+      offset_(options.offset),
+      clip_(parent.add<ClippingNode>()),
+      picture_(clip_->add_sprite(options.image, options.at)) {
+  clip_->set_z(options.z);
+}
+
+void PaintReveal::stroke(const Touch& touch) {
+  const Vec2 back = touch.previous_location - touch.location;
+  const float length = back.length();
+  // A dot on every point of the way, so that a quick stroke leaves no gaps.
+  for (int dot = 0; static_cast<float>(dot) < length; ++dot) {
+    clip_->stencil().draw_dot(touch.location + offset_ + back * (static_cast<float>(dot) / length), radius_);
+  }
+}
+
+void PaintReveal::show_all() {
+  clip_->stencil().clear();
+  clip_->set_inverted(true);
+}
+
+void PaintReveal::show_nothing() {
+  clip_->stencil().clear();
+  clip_->set_inverted(false);
+}
+
+SensorDots::SensorDots(RoomScene& room, const std::vector<Vec2>& points, float scale) {
+  for (const Vec2 point : points) dots_.push_back(room.add_hit_proxy(point, scale));
+}
+
+int SensorDots::cover(const Node& probe) {
+  const int before = covered_;
+  for (Sprite* dot : dots_) {
+    if (dot->opacity() == kUsed || !overlap(probe, *dot)) continue;
+    dot->set_opacity(kUsed);
+    ++covered_;
+  }
+  return covered_ - before;
+}
