@@ -6,7 +6,9 @@
 
 namespace engine {
 
-// A shape built up from round dots. Thousands cost no more to draw than one.
+class Mask;
+
+// A shape built up from dots. Thousands cost no more to draw than one.
 class DrawNode {
  public:
   DrawNode();
@@ -14,11 +16,12 @@ class DrawNode {
 
   // In the space of the ClippingNode that it belongs to.
   void draw_dot(Vec2 centre, float radius);
+  // A square dot, `size` wide.
+  void draw_point(Vec2 centre, float size);
   void clear();
 
  private:
   friend class ClippingNode;
-  struct Mask;
   std::unique_ptr<Mask> mask_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/graphics/texture.h"
 #include "engine/trace.h"
 
 namespace engine {
@@ -69,6 +70,7 @@ void Director::apply_changes() {
 void Director::apply(Change change) {
   if (change.kind == Change::Replace || change.kind == Change::End) {
     while (!stack_.empty()) stack_.pop_back();
+    textures::retire_old();
   }
   std::erase_if(stack_, [&](const auto& scene) { return scene.get() == change.leaving; });
   if (change.arriving) stack_.push_back(std::move(change.arriving));

@@ -35,15 +35,22 @@ class Label : public Node {
 
   const std::string& text() const { return text_; }
   void set_text(std::string text);
-  // The node of one character, with an opacity of its own. Null for a space, and past the end.
+  // The node of one character, with a colour and an opacity of its own. Null for a space, and past the end.
   Node* letter(std::size_t index) const;
   // Sets every letter's too.
   void set_opacity(int opacity) override;
 
+  void draw(Canvas& canvas, const Transform& to_screen) const override;
+
  private:
+  class Letter;
+  class Type;
+
+  void lay_out();
+
   std::string text_;
   TextStyle style_;
-  std::vector<Node*> letters_;
+  std::vector<Letter*> letters_;
 };
 
 }  // namespace engine

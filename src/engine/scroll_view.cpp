@@ -5,6 +5,8 @@
 
 #include "engine/director.h"
 
+#include "engine/graphics/canvas.h"
+
 namespace engine {
 namespace {
 
@@ -50,9 +52,11 @@ void ScrollView::scroll_to_top(Seconds time) {
   }));
 }
 
-void ScrollView::begin_clip(Canvas& /*canvas*/, const Transform& /*to_screen*/) const {}
+void ScrollView::begin_clip(Canvas& canvas, const Transform& to_screen) const {
+  canvas.push_clip(to_screen.apply(Rect{0, 0, size().width, size().height}));
+}
 
-void ScrollView::end_clip(Canvas& /*canvas*/) const {}
+void ScrollView::end_clip(Canvas& canvas) const { canvas.pop_clip(); }
 
 bool ScrollView::admits_touch(Vec2 screen) const { return screen_box().contains(screen); }
 

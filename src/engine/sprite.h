@@ -9,6 +9,7 @@
 namespace engine {
 
 class Texture;
+struct Stamp;
 
 // A picture from the asset folder, anchored at its centre. A missing one is logged, and has no size.
 class Sprite : public Node {
@@ -24,7 +25,8 @@ class Sprite : public Node {
   void draw(Canvas& canvas, const Transform& to_screen) const override;
 
  protected:
-  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  // The whole picture, as it is drawn.
+  Stamp stamp(const Transform& to_screen) const;
 
  private:
   std::string image_;
