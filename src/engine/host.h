@@ -30,6 +30,9 @@ struct Options {
   std::optional<std::uint32_t> seed;
 };
 
+// This user's own folder for the store of the game called `name`. Empty, with a warning, if there is none.
+std::string user_store_folder(const std::string& name);
+
 // Starts the Application that start_up() made, up to its first scene. Logs one line if it cannot.
 bool launch(const Options& options);
 // Steps and draws in real time, feeding in the window's events, until the game ends or the window is closed.
