@@ -1,0 +1,25 @@
+/** The tests' way to the inside of the game. */
+final class Probe {
+  static {
+    System.loadLibrary("pellowindra");
+    System.loadLibrary("pellowindra_java_probe");
+  }
+
+  /** What callEverything returns when no method gives an answer. */
+  static final String NO_ANSWERS = "false false false 0 ''";
+
+  /** Makes each of the bridge's outgoing calls once, and describes the results. */
+  static native String callEverything();
+  /** Passes text both ways this many times, without returning to Java. */
+  static native void sendEvents(int count);
+  static native void step(int count);
+  static native void endGame();
+  static native String scene();
+  /** Registers a reward listener, whose calls so far heard() lists. */
+  static native void listen();
+  static native String heard();
+
+  static void expect(Object actual, Object expected) {
+    if (!expected.equals(actual)) throw new AssertionError("expected " + expected + "\nbut got " + actual);
+  }
+}

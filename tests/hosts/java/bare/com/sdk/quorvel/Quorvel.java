@@ -1,0 +1,4 @@
+package com.sdk.quorvel;
+
+/** The class is there, but none of its methods. */
+public final class Quorvel {}
