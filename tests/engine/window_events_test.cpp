@@ -26,8 +26,8 @@ class Window : public BareGame {
         return true;
       };
     };
-    director().running_scene()->LISTEN({note("down"), note("move"), note("up"), note("cancel")});
-    director().running_scene()->KEYS([this] { heard_.emplace_back("key"); });
+    director().running_scene()->listen({note("down"), note("move"), note("up"), note("cancel")});
+    director().running_scene()->listen_for_keys([this] { heard_.emplace_back("key"); });
   }
 
   void send(SDL_Event event) {

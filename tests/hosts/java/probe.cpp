@@ -30,7 +30,8 @@ JNIEXPORT jstring JNICALL Java_Probe_callEverything(JNIEnv* env, jclass) {
     results += query() ? "true " : "false ";
   }
   results += std::to_string(Quorvel::getBannerHeight());
-  for (const auto order : {Quorvel::ShowOverlayAD, Quorvel::showMoreApps, Quorvel::showRewardAds, Quorvel::showAppOpenAD,
+  for (const auto order :
+       {Quorvel::ShowOverlayAD, Quorvel::showMoreApps, Quorvel::showRewardAds, Quorvel::showAppOpenAD,
         Quorvel::showBannerAdsTop, Quorvel::showBannerAdsBottom, Quorvel::hideBannerAds, Quorvel::showInterstitialAds,
         Quorvel::hideRectangleBanner, Quorvel::hideIconAd, QRVNativeJNI::showNativeAds, QRVNativeJNI::hideNativeAds,
         AdSponsor::RateGame, AdSponsor::AppOpenMethod, AdSponsor::showVideoSponsorAds, AdSponsor::showSponsorAds}) {
