@@ -1,0 +1,146 @@
+#include "engine/stage.h"
+
+namespace {
+
+using Time = Stage;
+using Actions = Stage;
+
+TEST_F(Time, AWaitAndATimerOfEqualLengthEndInOneStepTheWaitFirst) {
+  Node* node = scene_->add<Node>();
+  const auto start_both = [&] {
+    scene_->schedule_once("unlock", 3.2, note('t'));
+    node->run(wait(0.7), repeat(250, wait(0.01)), note('w'));
+  };
+  const std::function<void()> occasions[] = {
+      [&] { scene_->run(start_both); },
+      [&] { scene_->schedule_once("start", 0, start_both); },
+      [&] {
+        scene_->listen({.ended = [&](const Touch&) { start_both(); }});
+        touch(TouchPhase::Began, {});
+        touch(TouchPhase::Ended, {});
+      },
+  };
+  for (const auto& occasion : occasions) {
+    log_.clear();
+    occasion();
+    for (int i = 0; i < 200 && log_.empty(); ++i) step();
+    EXPECT_EQ(log_, "wt");
+  }
+}
+
+TEST_F(Time, ActionsRunInTheOrderStartedAcrossNodesAndInstantsFireOnce) {
+  Node* first = scene_->add<Node>();
+  Node* second = scene_->add<Node>();
+  second->run(wait(1), note('a'), wait(-1), note('b'), move_by({1, 0}, 0), note('c'));
+  first->run(wait(1), note('d'));
+  pass(1);
+  EXPECT_EQ(log_, "abcd");
+}
+
+TEST_F(Time, TimersCarryTheirRemainderRepeatOnceMoreAndRestart) {
+  int ticks = 0;
+  scene_->schedule("type", 0.06, [&] { ++ticks; });
+  scene_->schedule("thrice", 0.5, note('r'), {.repeats = 2, .delay = 0});
+  scene_->schedule_once("again", 2, note('x'));
+  pass(1.5);
+  scene_->schedule_once("again", 2, note('a'));
+  pass(1.5);
+  EXPECT_EQ(ticks, 50);
+  EXPECT_EQ(log_, "rrr");
+  pass(0.5);
+  EXPECT_EQ(log_, "rrra");
+}
+
+TEST_F(Time, ATimerMayUnscheduleAnotherAndRescheduleItself) {
+  scene_->schedule("fast", 0.005, [&] {
+    log_ += 'f';
+    scene_->unschedule("other");
+    scene_->schedule_once("fast", 1, note('s'));
+  });
+  scene_->schedule("other", 0, note('x'));
+  pass(3);
+  EXPECT_EQ(log_, "fs");
+}
+
+TEST_F(Actions, MovesAddUpExactlyAndAPositionSetMeanwhileSticks) {
+  Node* tray = add_box({935.594, 0}, {});
+  tray->run(move_by({500, 33.3}, 0.2, Ease::BackIn));
+  step(3);
+  tray->run(jump_by({-500, -33.3}, 0.3, {.height = 100}));
+  pass(1);
+  EXPECT_EQ(tray->position(), (Vec2{935.594, 0}));
+
+  Node* skip = add_box({0, 0}, {});
+  skip->run(move_to({100, 0}, 1));
+  pass(0.5);
+  skip->set_position({1000, 1000});
+  pass(0.5);
+  EXPECT_EQ(skip->position(), (Vec2{1050, 1000}));
+}
+
+TEST_F(Actions, RotateToTakesTheShortWayButCorrectsOnlyOnce) {
+  const struct {
+    float from, to, halfway, end;
+  } cases[] = {{0, 90, 45, 90}, {350, 10, 360, 370}, {0, -200, 80, 160}, {0, 720, 180, 360}, {360, 720, 180, 360}};
+  for (const auto& turn : cases) {
+    scene_->set_rotation(turn.from);
+    scene_->run(rotate_to(turn.to, 1));
+    pass(0.5);
+    EXPECT_EQ(scene_->rotation(), turn.halfway) << turn.from << " to " << turn.to;
+    pass(0.5);
+    EXPECT_EQ(scene_->rotation(), turn.end) << turn.from << " to " << turn.to;
+  }
+}
+
+TEST_F(Actions, EveryEaseEndsOnItsEndValueAndTheLaterActionWins) {
+  for (const Ease ease : {Ease::BackIn, Ease::BackOut, Ease::BackInOut, Ease::ElasticIn, Ease::ElasticInOut}) {
+    scene_->set({.scale = 0.3, .opacity = 7});
+    scene_->run(scale_to(5, 0.25));
+    scene_->run(spawn(scale_to(1, 0.25, ease), fade_in(0.11)));
+    pass(0.25);
+    EXPECT_EQ(scene_->scale(), (Vec2{1, 1}));
+    EXPECT_EQ(scene_->opacity(), 255);
+  }
+}
+
+TEST_F(Actions, AnEndlessRepeatKeepsTimeAndSurvivesTakingNone) {
+  int rounds = 0;
+  int instants = 0;
+  scene_->run(wait(0.01), forever(fade_in(0), wait(0.07), [&] { ++rounds; }), note('x'));
+  scene_->run(forever([&] { ++instants; }));
+  pass(70.1);
+  EXPECT_EQ(rounds, 1001);
+  EXPECT_EQ(instants, 4206);
+  EXPECT_EQ(log_, "");
+}
+
+TEST_F(Actions, TheRunningCountIncludesTheLastCallAndDropsAtOnce) {
+  int in_last_call = 0;
+  int just_after = -1;
+  Node* node = scene_->add<Node>();
+  node->run(wait(0.5), [&] { in_last_call = node->running_actions(); });
+  scene_->run(wait(0.5), [&] { just_after = node->running_actions(); });
+  EXPECT_EQ(node->running_actions(), 1);
+  pass(0.5);
+  EXPECT_EQ(in_last_call, 1);
+  EXPECT_EQ(just_after, 0);
+}
+
+TEST_F(Actions, ACallbackMayStopMoveOrRemoveItsOwnNode) {
+  Node* stopped = scene_->add<Node>();
+  Node* moved = scene_->add<Node>();
+  Node* removed = scene_->add<Node>();
+  const auto start_over = [&] {
+    stopped->stop_actions();
+    stopped->run(note('n'));
+  };
+  stopped->run(spawn(sequence(start_over, note('x')), note('x')));
+  moved->run([&] { moved->move_under(*stopped, -1); }, wait(0.1), note('m'));
+  removed->run(remove_self(), note('x'));
+  removed->add<Node>()->run(note('x'));
+  pass(1);
+  EXPECT_EQ(log_, "nm");
+  EXPECT_EQ(scene_->children().size(), 1U);
+}
+
+}  // namespace
