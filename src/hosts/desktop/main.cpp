@@ -7,21 +7,15 @@
 #include "engine/host.h"
 #include "engine/log.h"
 #include "hosts/desktop/stand_in_ads.h"
-#include "hosts/desktop/window_size.h"
+#include "hosts/desktop/window_option.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
 
 void add_options(CLI::App& command, engine::host::Options& options) {
-  const auto set_window = [&options](const std::string& text) {
-    const auto size = parse_window_size(text);
-    if (!size) throw CLI::ValidationError("--window", '"' + text + "\" is not a size such as 1024x768");
-    options.window = *size;
-  };
   command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-  command.add_option_function<std::string>("--window", set_window, "The window's size in pixels (1024x768)")
-      ->type_name("WxH");
+  add_window_option(command, options.window);
   command.add_option("--assets", options.assets, "The baked pictures and sounds (beside the program)")
       ->type_name("DIR");
   command.add_option("--store", options.store, "Where progress is kept (in your data folder)")->type_name("DIR");

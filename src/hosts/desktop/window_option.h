@@ -1,5 +1,6 @@
 #pragma once
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -22,4 +23,15 @@ inline std::optional<engine::Size> parse_window_size(std::string_view text) {
   const auto height = side(text.substr(cross + 1));
   if (!width || !height) return {};
   return engine::Size{*width, *height};
+}
+
+// Adds `--window WxH` to a command line.
+inline void add_window_option(CLI::App& command, engine::Size& window) {
+  const auto set_window = [&window](const std::string& text) {
+    const auto size = parse_window_size(text);
+    if (!size) throw CLI::ValidationError("--window", '"' + text + "\" is not a size such as 1024x768");
+    window = *size;
+  };
+  command.add_option_function<std::string>("--window", set_window, "The window's size in pixels (1024x768)")
+      ->type_name("WxH");
 }

@@ -1,0 +1,48 @@
+// Every room that has a script, played to its end by touches alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "playthrough/player.h"
+
+namespace playthrough {
+namespace {
+
+class EveryRoom : public testing::TestWithParam<int> {
+ protected:
+  static Failure play(const PlayOptions& options, const DriverOptions& setting = {}) {
+    Driver driver(setting);
+    driver.open_level(GetParam());
+    return play_room(driver, GetParam(), options);
+  }
+};
+
+TEST_P(EveryRoom, FinishesWhicheverObjectIsLast) {
+  PlayOptions options{.order = {3, 1, 5, 2, 4}};
+  for (int turn = 0; turn < 5; ++turn) {
+    EXPECT_EQ(play(options), std::nullopt) << "with object " << options.order.back() << " last";
+    std::ranges::rotate(options.order, options.order.begin() + 1);
+  }
+}
+
+TEST_P(EveryRoom, FinishesUnderABannerInAWideWindow) {
+  EXPECT_EQ(play({}, {.window = {1920, 1080}, .banner = 90}), std::nullopt);
+}
+
+TEST_P(EveryRoom, FinishesInSpiteOfMischief) {
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    EXPECT_EQ(play({.mischief = seed}, {.seed = seed}), std::nullopt) << "with seed " << seed;
+  }
+}
+
+std::vector<int> scripted_levels() {
+  std::vector<int> levels;
+  for (const auto& [level, script] : scripts()) levels.push_back(level);
+  return levels;
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryRoom);
+INSTANTIATE_TEST_SUITE_P(Level, EveryRoom, testing::ValuesIn(scripted_levels()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace playthrough
