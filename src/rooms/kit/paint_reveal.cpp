@@ -1,10 +1,7 @@
 #include "rooms/kit/paint_reveal.h"
 
 PaintReveal::PaintReveal(Node& parent, const PaintRevealOptions& options)
-    : radius_(options.radius),
-      offset_(options.offset),
-      clip_(parent.add<ClippingNode>()),
-      picture_(clip_->add_sprite(options.image, options.at)) {
+    : options_(options), clip_(parent.add<ClippingNode>()), picture_(clip_->add_sprite(options.image, options.at)) {
   clip_->set_z(options.z);
 }
 
@@ -13,7 +10,12 @@ void PaintReveal::stroke(const Touch& touch) {
   const float length = back.length();
   // A dot on every point of the way, so that a quick stroke leaves no gaps.
   for (int dot = 0; static_cast<float>(dot) < length; ++dot) {
-    clip_->stencil().draw_dot(touch.location + offset_ + back * (static_cast<float>(dot) / length), radius_);
+    const Vec2 centre = touch.location + options_.offset + back * (static_cast<float>(dot) / length);
+    if (options_.square) {
+      clip_->stencil().draw_point(centre, 2 * options_.radius);
+    } else {
+      clip_->stencil().draw_dot(centre, options_.radius);
+    }
   }
 }
 

@@ -17,6 +17,8 @@ struct PaintRevealOptions {
   // Of the brush, and from the finger to it.
   float radius = 27;
   Vec2 offset;
+  // A square brush, twice `radius` across.
+  bool square = false;
 };
 
 class PaintReveal {
@@ -33,8 +35,7 @@ class PaintReveal {
   Sprite& picture() const { return *picture_; }
 
  private:
-  float radius_;
-  Vec2 offset_;
+  PaintRevealOptions options_;
   ClippingNode* clip_;
   Sprite* picture_;
 };

@@ -38,11 +38,11 @@ void RoomView::choose() {
   run(object->open);
 }
 
-void RoomView::CompletionCheck(Seconds finale_delay) {
+void RoomView::CompletionCheck(Seconds finale_delay, Seconds overview_delay) {
   if (++objects_done_ == objects_.size()) {
     after(finale_delay, [this] { ViewComplete(); });
   } else {
-    await_choice();
+    after(overview_delay, [this] { await_choice(); });
   }
 }
 

@@ -8,18 +8,10 @@
 // The bathroom and the living room: close-ups zoom under a long flash, and a burst has a random pair of voices.
 RoomStyle zooming_style(std::string background, coin_panal** coin_pointer);
 
-// The terrace and the play room: close-ups are simply there under a short flash.
+// The terrace and the play room: their objects are SnappingCloseUps.
 RoomStyle snapping_style(std::string background, coin_panal** coin_pointer);
 RoomIntroOptions snapping_intro(std::string text, std::string narration);
 ToolTrayOptions right_hand_tray();
-// From a tap on an indicator to the close-up, and to the object's first step.
-inline constexpr Seconds kSnapDelay = 0.4;
-inline constexpr Seconds kSnapEntry = 1;
-// A tool that has arrived takes a touch this much later: the `unlock_delay` of its step.
-inline constexpr Seconds kSnapUnlock = 0.2;
-// The `gain` and `done_at` of their rubs: 238 moves.
-inline constexpr double kSnapRubGain = 100.0 / 245;
-inline constexpr float kSnapRubDone = 97;
 
 // The study room and the storeroom: their hubs, and their tasks.
 RoomStyle hub_style(std::string background, coin_panal** coin_pointer);
