@@ -138,8 +138,10 @@ TEST(ClipCache, OverItsBudgetItDropsTheLongestUnusedButNeverWhatPlays) {
     return Samples(50);
   };
   ClipCache cache(decode_100_bytes, 300);
-  const auto playing = decoded(cache, "m");
-  for (const char* name : {"a", "b", "a", "c", "a", "m", "b"}) decoded(cache, name);
+  auto playing = decoded(cache, "m");
+  for (const char* name : {"a", "b", "a", "c", "a"}) decoded(cache, name);
+  playing.reset();
+  for (const char* name : {"b", "m"}) decoded(cache, name);
   EXPECT_EQ(decodes, "mabcb");
 }
 

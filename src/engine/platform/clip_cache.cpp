@@ -17,6 +17,10 @@ ClipCache::ClipCache(Decoder decoder, std::size_t budget_bytes)
 
 std::shared_ptr<const Clip> ClipCache::get(std::string_view name, Need need) {
   const std::scoped_lock lock(mutex_);
+  // Playing counts as use, or the music would be the first to go in the moment that it is stopped between two rooms.
+  for (auto& [other_name, other] : entries_) {
+    if (other.clip.use_count() > 1) other.last_use = uses_;
+  }
   Entry& entry = entries_[std::string(name)];
   entry.last_use = ++uses_;
   if (!entry.clip) {

@@ -15,8 +15,8 @@ namespace engine::audio {
 namespace {
 
 constexpr int kBufferSamples = 1024;
-// A little over six minutes: the music and several rooms' sounds.
-constexpr std::size_t kClipBudgetBytes = std::size_t{32} << 20;
+// Four minutes: the music, what is preloaded and a room's own sounds.
+constexpr std::size_t kClipBudgetBytes = std::size_t{20} << 20;
 
 std::vector<std::int16_t> decode(const std::string& name) {
   const std::string file = files::read_asset(name).value_or("");
