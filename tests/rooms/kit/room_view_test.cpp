@@ -1,3 +1,4 @@
+#include "engine/renderer.h"
 #include "rooms/kit/end_pairs.h"
 #include "rooms/kit/kit_test.h"
 #include "rooms/kit/paint_reveal.h"
@@ -310,6 +311,28 @@ TEST_F(StepTest, SensorDotsCountOnceEach) {
   saw->thumb->set_position({100, 100});
   EXPECT_EQ(dots.cover(*saw->thumb), 1);
   EXPECT_TRUE(dots.all_covered());
+}
+
+TEST(PaintRevealTest, ShowsThePictureAlongAStrokeAndThenAllOfIt) {
+  playthrough::Driver game({.draws = true});
+  Layer page;
+  PaintReveal paint(page, {.image = "white_bg.png", .at = kScreenCentre, .radius = 27, .offset = {0, 100}});
+  paint.picture().set_color({255, 0, 0});
+  const auto painted = [&](int x, int y) {
+    renderer::draw(page, kDesignSize);
+    const Bitmap frame = renderer::read_pixels(kDesignSize);
+    const auto* pixel = &frame.pixels[4 * static_cast<std::size_t>((frame.height - y) * frame.width + x)];
+    return pixel[0] > 200 && pixel[1] < 50;
+  };
+
+  paint.stroke({.location = {500, 200}, .previous_location = {200, 200}});
+  EXPECT_TRUE(painted(350, 320));
+  EXPECT_FALSE(painted(350, 335));
+  paint.show_all();
+  EXPECT_TRUE(painted(350, 320));
+  EXPECT_TRUE(painted(900, 700));
+  paint.show_nothing();
+  EXPECT_FALSE(painted(350, 320));
 }
 
 }  // namespace
