@@ -174,7 +174,7 @@ class Sheet:
             outer = ET.Element("g", {k: v for k, v in ancestor.items() if _INHERITED.fullmatch(k)})
             outer.append(element)
             element = outer
-        bleeds = "data-bleed" in group.attrib or (width >= SCREEN[0] and height >= SCREEN[1])
+        bleeds = "data-bleed" in group.attrib or height >= SCREEN[1]
         return Picture(self.path, names, width, height, bleeds, self.drawing(element))
 
     def drawing(self, element):
