@@ -11,16 +11,13 @@ constexpr LevelList::Layout kTwoColumns{
     .centre = {700, 340},
     .view = {650, 675},
     .content_height = 1335,
-    .slots = {{{200, 1205},
-               {450, 1205},
-               {200, 964},
-               {450, 964},
-               {200, 723},
-               {450, 723},
-               {200, 482},
-               {450, 482},
-               {200, 241},
-               {450, 241}}},
+    // clang-format off
+    .slots = {{{200, 1205}, {450, 1205},
+               {200, 964}, {450, 964},
+               {200, 723}, {450, 723},
+               {200, 482}, {450, 482},
+               {200, 241}, {450, 241}}},
+    // clang-format on
     .order = LevelList::Order::ByLevel,
     .track = {970, 335},
     .thumb = {.top = {970, 476}, .drop = 3, .too_low = 194, .bottom = 193, .too_high = 477}};
