@@ -135,6 +135,24 @@ TEST_F(InARoom, NoReturnsOnTouchDown) {
   EXPECT_FALSE(arrives_at("Exit_PopUp_Ad_View_New", 1)) << "the second tap on the level button counted";
 }
 
+TEST_F(InARoom, ItsSoundsWaitUnderBothScreensAndThenPlayOut) {
+  // Stopping a clip leaves a trace only if it has not played out.
+  const auto lasts_half_a_minute = [this](audio::SoundId clip) {
+    game->wait(30);
+    game->forget();
+    audio::stop(clip);
+    return !game->events().empty();
+  };
+  for (const auto& [way_in, way_out] : {std::pair(kGameButton, kClose), std::pair(kLevelButton, kNo)}) {
+    const audio::SoundId first = audio::play("cheer.mp3");
+    const audio::SoundId second = audio::play("cheer.mp3");
+    tap(way_in);
+    EXPECT_TRUE(lasts_half_a_minute(first)) << way_in;
+    tap(way_out);
+    EXPECT_FALSE(lasts_half_a_minute(second)) << way_out;
+  }
+}
+
 TEST_F(InARoom, YesLeavesForTheListEvenWithNoOnItsHeels) {
   audio::loop("welding.mp3");
   open_pop_up();
