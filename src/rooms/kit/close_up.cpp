@@ -13,7 +13,7 @@ Sprite* CloseUp::add_sprite(std::string_view image, Vec2 position, const Look& l
   return layer_->add_sprite(image, position, look);
 }
 
-std::vector<Sprite*> CloseUp::add_sprites(std::string_view image, const std::vector<Vec2>& points, const Look& look) {
+Sprites CloseUp::add_sprites(std::string_view image, const std::vector<Vec2>& points, const Look& look) {
   return ::add_sprites(*layer_, image, points, look);
 }
 

@@ -26,7 +26,7 @@ class CloseUp {
 
   Sprite* add_sprite(std::string_view image, Vec2 position, const Look& look = {});
   // One at each point. A "%d" in the image counts from 1.
-  std::vector<Sprite*> add_sprites(std::string_view image, const std::vector<Vec2>& points, const Look& look = {});
+  Sprites add_sprites(std::string_view image, const std::vector<Vec2>& points, const Look& look = {});
 
   // `then` runs on the layer when the zoom has ended.
   void open(Seconds delay = 0, const Action& then = {});

@@ -15,16 +15,18 @@ HintHand::HintHand(Node& room, HintHandOptions options)
                           {.z = options_.z, .scale = options_.first_scale, .anchor = options_.anchor, .opacity = 0})) {}
 
 void HintHand::OneWayHandMove(Vec2 from, Vec2 to, const HintOptions& hint) {
+  const Vec2 start = from + options_.offset;
   HideHand();
-  sprite_->set_position(from);
+  sprite_->set_position(start);
   sprite_->set({.scale = options_.scale, .rotation = options_.rotation});
-  sprite_->run(wait(hint.delay), appear(), forever(move_to(to, 1), fade_out(0.5), place(from), fade_in(0)));
+  sprite_->run(wait(hint.delay), appear(),
+               forever(move_to(to + options_.offset, 1), fade_out(0.5), place(start), fade_in(0)));
 }
 
 void HintHand::HandTapEffect(Vec2 point, const HintOptions& hint) {
   const Pulse pulse = hint.pulse.value_or(options_.pulse);
   HideHand();
-  sprite_->set_position(point);
+  sprite_->set_position(point + options_.offset);
   sprite_->set_rotation(hint.rotation);
   sprite_->run(wait(hint.delay), appear(), forever(scale_to(pulse.first, 0.3), scale_to(pulse.second, 0.3)));
 }

@@ -23,6 +23,8 @@ struct HintHandOptions {
   Pulse pulse;
   // Before its first hint: from 0, the first tap hint grows out of nothing.
   float first_scale = 0;
+  // Added to every point, for a picture whose fingertip is not at its anchor.
+  Vec2 offset;
 };
 
 struct HintOptions {
@@ -43,8 +45,6 @@ class HintHand {
   void HideHand();
   // Calls `hint` after a while, unless the hand is hidden first.
   void after(Seconds delay, const std::function<void()>& hint);
-
-  const Sprite& sprite() const { return *sprite_; }
 
  private:
   HintHandOptions options_;

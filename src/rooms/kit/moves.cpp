@@ -1,7 +1,5 @@
 #include "rooms/kit/moves.h"
 
-#include <algorithm>
-
 namespace {
 
 Action with_sound(const Action& motion, const std::string& clip) {
@@ -28,9 +26,8 @@ std::vector<std::string> frames(std::string_view format, int first, int last) {
   return names;
 }
 
-std::vector<Sprite*> add_sprites(Node& parent, std::string_view image, const std::vector<Vec2>& points,
-                                 const Look& look) {
-  std::vector<Sprite*> sprites;
+Sprites add_sprites(Node& parent, std::string_view image, const std::vector<Vec2>& points, const Look& look) {
+  Sprites sprites;
   sprites.reserve(points.size());
   int number = 0;
   for (const Vec2 point : points) sprites.push_back(parent.add_sprite(numbered(image, ++number), point, look));
@@ -45,6 +42,8 @@ ParticleSystem* add_particles(Node& parent, std::string_view file, Vec2 position
   if (duration) particles->set_duration(*duration);
   return particles;
 }
+
+Action hop_to(Vec2 point) { return jump_to(point, 0.5, {.height = 100}); }
 
 Action squash_pulse() {
   std::vector<Action> shapes;
@@ -63,24 +62,6 @@ Action change_image(std::string image) {
 bool overlap(const Node& one, const Node& other) {
   if (one.parent() == other.parent()) return one.bounding_box().intersects(other.bounding_box());
   return one.screen_box().intersects(other.screen_box());
-}
-
-void Nodes::run(const Action& action) const {
-  for (Node* node : *this) node->run(action);
-}
-
-void Nodes::set(const Look& look) const {
-  for (Node* node : *this) node->set(look);
-}
-
-Node* Nodes::first_pending(int done_tag) const {
-  const auto found = std::ranges::find_if(*this, [&](const Node* node) { return node->tag() != done_tag; });
-  return found == end() ? nullptr : *found;
-}
-
-Node* Nodes::first_showing() const {
-  const auto found = std::ranges::find_if(*this, [](const Node* node) { return node->opacity() > 0; });
-  return found == end() ? nullptr : *found;
 }
 
 void slide(const Nodes& nodes, Vec2 distance, const Glide& glide, Seconds delay, const Action& then) {

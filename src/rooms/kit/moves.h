@@ -6,19 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/engine.h"
+#include "rooms/kit/nodes.h"
 
 // Far off the screen: where nodes wait.
 inline constexpr Vec2 kParkPoint{10000, 10000};
-
-// A node's tag doubles as its state. Rooms add codes of their own.
-inline constexpr int kPending = -1;
-inline constexpr int kDone = 10;
-inline constexpr int kFinished = 100;
-
-// So does an opacity that the eye cannot tell from full.
-inline constexpr int kOpaque = 255;
-inline constexpr int kUsed = 254;
 
 // How something gets from one place or size to another. The sound, if any, plays as it sets off.
 struct Glide {
@@ -37,12 +28,13 @@ std::string numbered(std::string_view format, int number);
 // The names from `first` to `last`, for `animate`.
 std::vector<std::string> frames(std::string_view format, int first, int last);
 // One sprite at each point. A "%d" in the image counts from 1.
-std::vector<Sprite*> add_sprites(Node& parent, std::string_view image, const std::vector<Vec2>& points,
-                                 const Look& look = {});
+Sprites add_sprites(Node& parent, std::string_view image, const std::vector<Vec2>& points, const Look& look = {});
 // A running effect. A `duration` replaces the file's own; kForever is without end.
 ParticleSystem* add_particles(Node& parent, std::string_view file, Vec2 position, const Look& look = {},
                               std::optional<Seconds> duration = {});
 
+// How a thing that has hit gets to its place: 0.5 s.
+Action hop_to(Vec2 point);
 // The wobble of a piece that has just snapped into place: 0.6 s.
 Action squash_pulse();
 // The gulp of a dustbin: 0.8 s.
@@ -52,22 +44,6 @@ Action change_image(std::string image);
 
 // Whether two boxes meet on the screen, whatever layers the nodes are in.
 bool overlap(const Node& one, const Node& other);
-
-// Any number of nodes, given as `{tray, thumb}` or as a vector of sprites.
-class Nodes : public std::vector<Node*> {
- public:
-  Nodes() = default;
-  Nodes(std::initializer_list<Node*> nodes) : vector(nodes) {}
-  template <std::derived_from<Node> Kind>
-  Nodes(const std::vector<Kind*>& nodes) : vector(nodes.begin(), nodes.end()) {}
-
-  void run(const Action& action) const;
-  void set(const Look& look) const;
-  // The first one whose tag is not `done_tag`; null when all are done.
-  Node* first_pending(int done_tag = kDone) const;
-  // The first one that has not been rubbed away; null when all have.
-  Node* first_showing() const;
-};
 
 // Moves nodes together, with one sound. `then` runs on the last of them when all have stopped.
 void slide(const Nodes& nodes, Vec2 distance, const Glide& glide, Seconds delay = 0, const Action& then = {});

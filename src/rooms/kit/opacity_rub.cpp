@@ -8,7 +8,7 @@ void change_opacity(Node& node, int change) { node.set_opacity(std::clamp(node.o
 
 }  // namespace
 
-bool OpacityRub::rub(const Node& probe) {
+bool OpacityRub::rub(const Node& probe) const {
   for (std::size_t k = 0; k < options_.spots.size(); ++k) {
     const Node& spot = *options_.spots[k];
     if (spot.opacity() != cleared_opacity() && overlap(probe, spot)) wear(k);
@@ -18,7 +18,7 @@ bool OpacityRub::rub(const Node& probe) {
   return true;
 }
 
-void OpacityRub::wear(std::size_t index) {
+void OpacityRub::wear(std::size_t index) const {
   Node& spot = *options_.spots[index];
   if (!options_.clip.file.empty()) room_.work_sound.keep_playing(options_.clip);
   room_.progress.add(options_.gain);
@@ -38,7 +38,7 @@ bool OpacityRub::done() const {
   return std::ranges::all_of(options_.spots, [this](const Node* spot) { return spot->opacity() == cleared_opacity(); });
 }
 
-void OpacityRub::finish() {
+void OpacityRub::finish() const {
   options_.spots.set({.opacity = cleared_opacity()});
   options_.fading.set({.opacity = 0});
   options_.appearing.set({.opacity = kOpaque});

@@ -28,19 +28,20 @@ struct OpacityRubOptions {
   Handler<Node&, std::size_t> on_cleared;
 };
 
+// Its progress is all in the nodes and the bar, so a step's `on_move` can simply keep a copy.
 class OpacityRub {
  public:
   OpacityRub(RoomScene& room, OpacityRubOptions options) : room_(room), options_(std::move(options)) {}
 
   // One move of the tool or its tip. Returns whether the work is done; if so every opacity has its last value, the bar
   // is full and the work sound has stopped.
-  bool rub(const Node& probe);
+  bool rub(const Node& probe) const;
 
  private:
   int cleared_opacity() const { return options_.change < 0 ? 0 : kOpaque; }
-  void wear(std::size_t index);
+  void wear(std::size_t index) const;
   bool done() const;
-  void finish();
+  void finish() const;
 
   RoomScene& room_;
   OpacityRubOptions options_;

@@ -3,20 +3,9 @@
 #pragma once
 
 #include <map>
-#include <type_traits>
 
 #include "rooms/kit/room_style.h"
 #include "rooms/kit/work_sound.h"
-
-// The number of a step: an int, or a value of any enum.
-struct StepNumber {
-  StepNumber() = default;
-  StepNumber(int number) : value(number) {}
-  template <class Enum>
-  requires std::is_enum_v<Enum> StepNumber(Enum name) : value(static_cast<int>(name)) {}
-
-  int value = 0;
-};
 
 // A callback that is offered some arguments, and may take all of them, the first, or none.
 template <class First, class... Rest>

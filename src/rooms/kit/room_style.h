@@ -1,6 +1,8 @@
 // Everything in which one room's hand, flash, burst and tools differ from another's. Leave out what a room has not got.
 #pragma once
 
+#include <type_traits>
+
 #include "rooms/kit/hints.h"
 #include "rooms/kit/progress_panel.h"
 #include "rooms/kit/room_finale.h"
@@ -8,6 +10,16 @@
 #include "rooms/kit/white_flash.h"
 
 class coin_panal;
+
+// The number of a step: an int, or a value of any enum.
+struct StepNumber {
+  StepNumber() = default;
+  StepNumber(int number) : value(number) {}
+  template <class Enum>
+  requires std::is_enum_v<Enum> StepNumber(Enum name) : value(static_cast<int>(name)) {}
+
+  int value = 0;
+};
 
 struct CoinPanelOptions {
   // The scene's own global.
@@ -54,7 +66,7 @@ struct Zoom {
 
 // Where the player chooses what to repair.
 struct OverviewOptions {
-  int step = 0;
+  StepNumber step;
   // Whether the tap on an object is heard.
   bool clicks = true;
 };

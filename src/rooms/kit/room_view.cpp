@@ -32,7 +32,7 @@ void RoomView::choose() {
 
   object->chosen = true;
   current_ = object - objects_.begin();
-  TouchStep = style.overview.step + 1;
+  TouchStep = style.overview.step.value + 1;
   TouchLock = 1;
   if (style.overview.clicks) Tap_Sound();
   run(object->open);

@@ -14,10 +14,22 @@ struct StepScene::Carry {
   std::size_t held = 0;
 
   Tool& tool() const { return *drag.tools[held]; }
+  bool moves_tray() const {
+    return drag.tray && (!drag.tray_waits_for_last || std::ranges::count(drag.tools, false, &Tool::placed) == 1);
+  }
 };
 
 Tool* StepScene::add_tool(Node& parent, const ToolOptions& options) {
   return &tools_.emplace_back(parent, options, style.tool_return.glide);
+}
+
+Tools StepScene::add_pieces(const Sprites& sprites, std::string_view use) {
+  Tools pieces;
+  for (Sprite* sprite : sprites) {
+    const std::size_t index = pieces.size();
+    pieces.push_back(add_tool({.piece = sprite, .use = numbered(use, static_cast<int>(index) + 1), .index = index}));
+  }
+  return pieces;
 }
 
 void StepScene::bring_in(const Nodes& nodes, Seconds delay, const Action& then) {
@@ -26,6 +38,10 @@ void StepScene::bring_in(const Nodes& nodes, Seconds delay, const Action& then) 
 
 void StepScene::send_away(const Nodes& nodes, Seconds delay, const Action& then) {
   slide(nodes, -style.slide.travel, style.slide.out, delay, then);
+}
+
+Handler<Seconds> StepScene::departure(Nodes nodes, StepNumber next) {
+  return [this, nodes = std::move(nodes), next](Seconds delay) { send_away(nodes, delay, come(next)); };
 }
 
 void StepScene::await_tap(Tap tap) {
@@ -52,12 +68,25 @@ void StepScene::await_drag(Drag drag) {
   delay_start(carry->drag.hint, carry->drag.hint_delay, carry->drag.unlock_delay);
 }
 
+void StepScene::await_carry(Vec2 target, Drag drag) {
+  TipMarker->set_position(target);
+  drag.targets = {TipMarker};
+  if (!drag.hint) {
+    drag.hint = [this, tool = drag.tools.front(), target] { hand.OneWayHandMove(tool->position(), target); };
+  }
+  await_drag(std::move(drag));
+}
+
 void StepScene::await_touch(CustomTouch custom) {
   awaited_ = std::make_shared<CustomTouch>(std::move(custom));
   await_again();
 }
 
 void StepScene::await_again(const std::function<void()>& hint) { delay_start(hint, 0, 0); }
+
+Action StepScene::again() {
+  return [this] { await_again(); };
+}
 
 void StepScene::delay_start(const std::function<void()>& hint, Seconds hint_delay, Seconds unlock_delay) {
   holding_ = false;
@@ -112,7 +141,7 @@ bool StepScene::pick_up(Carry& carry) {
   hand.HideHand();
   audio::play(drag.pick_sound.empty() ? style.tap_sound : drag.pick_sound);
   carry.tool().pick_up();
-  if (drag.tray) drag.tray->step_aside();
+  if (carry.moves_tray()) drag.tray->step_aside();
   drag.on_pick(carry.tool());
   return true;
 }
@@ -151,7 +180,7 @@ void StepScene::let_go(const std::shared_ptr<Carry>& carry) {
 
   if (how.stops_work_sound) work_sound.stop();
   if (how.hides_arrows) arrows.HideAllArrow();
-  if (drag.tray) drag.tray->come_back();
+  if (carry->moves_tray()) drag.tray->come_back();
   tool.use->run(tool.go_home(how.glide), [carry, &tool] { carry->drag.on_home(tool); });
   delay_start(drag.retry_hint ? drag.retry_hint : drag.hint, how.hint_after.value_or(how.glide.time),
               how.unlock_after.value_or(how.glide.time));

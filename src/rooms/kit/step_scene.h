@@ -73,6 +73,8 @@ struct Drag {
   // In place of the room's own.
   std::string pick_sound;
   std::optional<ToolReturn> tool_return;
+  // The tray stays for as long as another of `tools` is left on it.
+  bool tray_waits_for_last = false;
 };
 
 // Any other touch, such as a stroke from one end of a wire to the other. Read the finger from the scene.
@@ -93,18 +95,27 @@ class StepScene : public RoomScene {
   // A tool among the room's own nodes, or among those of `parent`.
   Tool* add_tool(const ToolOptions& options) { return add_tool(*this, options); }
   Tool* add_tool(Node& parent, const ToolOptions& options);
+  // A tool of each sprite, with its index. If `use` is given, that picture stands in for it while it is held; a "%d"
+  // counts from 1.
+  Tools add_pieces(const Sprites& sprites, std::string_view use = {});
 
   // A `slide` in or out, as the room's ToolSlide says.
   void bring_in(const Nodes& nodes, Seconds delay = 0, const Action& then = {});
   void send_away(const Nodes& nodes, Seconds delay = 0, const Action& then = {});
+  // The usual ToolOut, for `on_out`: these are sent away, and `next` comes.
+  Handler<Seconds> departure(Nodes nodes, StepNumber next);
 
   // Each replaces whatever was awaited, its hint, and an unlock that was still to come.
   void await_tap(Tap tap);
   void await_drag(Drag drag);
+  // A drag to a point, on which the TipMarker stands as the target. Unless it has a hint, the hand shows that way.
+  void await_carry(Vec2 target, Drag drag);
   void await_touch(CustomTouch custom);
   // The same step once more, for its next item.
   void await_again() { await_again(awaited_->hint); }
   void await_again(const std::function<void()>& hint);
+  // As a line of a script.
+  Action again();
 
   // The held thing has done its work: it no longer follows the finger, and lifting the finger does nothing.
   void finish_drag();
