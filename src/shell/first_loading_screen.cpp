@@ -9,7 +9,7 @@
 namespace {
 
 constexpr Vec2 kBarPlace{512, 150};
-constexpr Color kBlue{0, 0, 255};
+constexpr Color kBlue{42, 92, 168};
 constexpr std::string_view kStartedBefore = "FirstTimeRateUs";
 
 }  // namespace
