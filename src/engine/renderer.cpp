@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/mask.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/texture.h"
 #include "engine/node.h"
@@ -31,6 +32,25 @@ class Floor : public Node {
   }
 
   mutable Texture texture_{kDesignSize, grey};
+};
+
+// One of each way to draw. A GL may put off compiling a shader until it is first used, and this is the time to wait.
+class Rehearsal : public Node {
+ public:
+  void draw(Canvas& canvas, const Transform& to_screen) const override {
+    canvas.draw({&texture_, kPatch, to_screen});
+    canvas.draw({&texture_, kPatch, to_screen, faded(kWhite, 128)});
+    mask_.add({kPatch.centre(), 1});
+    canvas.push_clip(mask_, to_screen, false);
+    canvas.draw({&texture_, kPatch, to_screen});
+    canvas.pop_clip();
+  }
+
+ private:
+  static constexpr Rect kPatch{0, 0, 16, 16};
+
+  mutable Texture texture_{{kPatch.width, kPatch.height}, [](Shrink) { return plain_image(0xff000000, kPatch); }};
+  mutable Mask mask_;
 };
 
 struct Session {
@@ -69,7 +89,9 @@ bool start() {
   // A new context's viewport is its window.
   std::array<float, 4> viewport{};
   glGetFloatv(GL_VIEWPORT, viewport.data());
-  textures::start({viewport[2], viewport[3]});
+  const Size frame{viewport[2], viewport[3]};
+  textures::start(frame);
+  session->paint(Rehearsal(), frame);
   return true;
 }
 

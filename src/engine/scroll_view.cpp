@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/director.h"
-
 #include "engine/graphics/canvas.h"
 
 namespace engine {

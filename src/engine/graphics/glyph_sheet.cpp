@@ -37,6 +37,8 @@ Image arrange(std::map<char32_t, Placed>& glyphs) {
     sheet.width = std::max(sheet.width, left);
     sheet.height = std::max(sheet.height, top + placed.height());
   }
+  sheet.width = padded_side(sheet.width);
+  sheet.height = padded_side(sheet.height);
   sheet.pixels.resize(static_cast<std::size_t>(sheet.width) * sheet.height);
   sheet.area = {0, 0, points(sheet.width), points(sheet.height)};
   return sheet;

@@ -29,13 +29,18 @@ constexpr Pixel kAlpha = 0xff000000;
 // Two channels with room between them, so that one operation serves both.
 constexpr Pixel kEvenBytes = 0x00ff00ff;
 
-// Pixels that belong to something else.
+// A whole picture, premultiplied.
 struct Grid {
-  std::span<Pixel> pixels;
   int width = 0;
   int height = 0;
+  std::vector<Pixel> pixels;
+  // In points.
+  float pixel_size = 1 / kPixelsPerPoint;
+  float top = 0;
 
-  std::span<Pixel> row(int y) const { return pixels.subspan(static_cast<std::size_t>(y) * width, width); }
+  std::span<const Pixel> row(int y) const {
+    return std::span(pixels).subspan(static_cast<std::size_t>(y) * width, width);
+  }
 };
 
 // From the top left; the right and bottom edges are outside it.
@@ -60,7 +65,8 @@ Surface load_surface(std::string_view name) {
     return surface;
   }
   surface.reset(IMG_LoadTyped_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1, "PNG"));
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+  // Only a whole surface can be converted by its palette or its colour key.
+  if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!surface) log::bad_asset(name, IMG_GetError());
@@ -87,20 +93,46 @@ Pixel average(Pixel a, Pixel b, Pixel c, Pixel d) {
   return mean(0) | mean(8);
 }
 
-// In place: no pixel is overwritten before it has been read.
-Grid halve(const Grid& full) {
-  const Grid half{full.pixels, (full.width + 1) / 2, (full.height + 1) / 2};
-  for (int y = 0; y < half.height; ++y) {
-    const std::span<const Pixel> upper = full.row(2 * y);
-    const std::span<const Pixel> lower = full.row(std::min(2 * y + 1, full.height - 1));
-    const std::span<Pixel> out = half.row(y);
-    for (int x = 0; x < half.width; ++x) {
-      const int left = 2 * x;
+// `row_of(y)` must leave the row before it as it was.
+template <class Rows>
+Grid halve(const Grid& full, Rows row_of) {
+  Grid half{(full.width + 1) / 2, (full.height + 1) / 2, {}, full.pixel_size * 2, full.top};
+  half.pixels.resize(static_cast<std::size_t>(half.width) * half.height);
+  auto out = half.pixels.begin();
+  for (int y = 0; y < full.height; y += 2) {
+    const std::span<const Pixel> upper = row_of(y);
+    const std::span<const Pixel> lower = row_of(std::min(y + 1, full.height - 1));
+    for (int left = 0; left < full.width; left += 2) {
       const int right = std::min(left + 1, full.width - 1);
-      out[x] = average(upper[left], upper[right], lower[left], lower[right]);
+      *out++ = average(upper[left], upper[right], lower[left], lower[right]);
     }
   }
   return half;
+}
+
+// Row by row, so that a picture to be halved is never copied at its full size.
+Grid load_grid(std::string_view name, bool halved) {
+  const Surface surface = load_surface(name);
+  if (!surface) return {};
+  const std::ptrdiff_t width = surface->w;
+  std::vector<Pixel> two_rows(2 * width);
+  const auto read_row = [&](int y) {
+    const std::span<Pixel> row = std::span(two_rows).subspan(y % 2 * width, width);
+    const auto* source = static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
+    SDL_ConvertPixels(surface->w, 1, surface->format->format, source, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                      row.data(), static_cast<int>(row.size_bytes()));
+    premultiply(row);
+    return row;
+  };
+
+  Grid grid{.width = surface->w, .height = surface->h, .top = static_cast<float>(surface->h) / kPixelsPerPoint};
+  if (halved) return halve(grid, read_row);
+  grid.pixels.reserve(width * grid.height);
+  for (int y = 0; y < grid.height; ++y) {
+    const std::span<const Pixel> row = read_row(y);
+    grid.pixels.insert(grid.pixels.end(), row.begin(), row.end());
+  }
+  return grid;
 }
 
 // Keeps one clear pixel all round, which is what gives a scaled or turned picture a smooth edge.
@@ -120,25 +152,25 @@ std::optional<PixelBox> painted_box(const Grid& grid) {
                   std::min(box.bottom + 1, grid.height)};
 }
 
+// Pads it with copies of its last row and column.
 Image crop(const Grid& grid, const PixelBox& box) {
-  Image image{.width = box.right - box.left, .height = box.bottom - box.top};
+  const int width = box.right - box.left;
+  Image image{.width = padded_side(width), .height = padded_side(box.bottom - box.top)};
   image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
-  for (int y = box.top; y < box.bottom; ++y) {
-    const std::span<const Pixel> row = grid.row(y).subspan(box.left, image.width);
+  for (int y = 0; y < image.height; ++y) {
+    const std::span<const Pixel> row = grid.row(std::min(box.top + y, box.bottom - 1)).subspan(box.left, width);
     image.pixels.insert(image.pixels.end(), row.begin(), row.end());
+    image.pixels.insert(image.pixels.end(), image.width - width, row.back());
   }
   return image;
 }
 
-// A veil or a flash is one colour all over, and one pixel will do for it.
-void collapse_if_plain(Image& image) {
-  const Pixel first = image.pixels.front();
-  if (!std::ranges::all_of(image.pixels, [first](Pixel pixel) { return pixel == first; })) return;
-  image.width = image.height = 1;
-  image.pixels = std::vector{first};
-}
-
 }  // namespace
+
+Image plain_image(Pixel pixel, const Rect& area) {
+  constexpr int kSide = padded_side(1);
+  return {kSide, kSide, std::vector(std::size_t{kSide} * kSide, pixel), area, pixel >= kAlpha};
+}
 
 std::optional<Size> measure_picture(std::string_view name) {
   constexpr std::size_t kHeaderSize = kPngStart.size() + 8;
@@ -155,25 +187,22 @@ std::optional<Size> measure_picture(std::string_view name) {
 }
 
 Image decode_picture(std::string_view name, Shrink shrink) {
-  const Surface surface = load_surface(name);
-  if (!surface) return {};
-  const std::size_t count = static_cast<std::size_t>(surface->w) * surface->h;
-  Grid grid{{static_cast<Pixel*>(surface->pixels), count}, surface->w, surface->h};
-  premultiply(grid.pixels);
-
-  float pixel_size = 1 / kPixelsPerPoint;
-  for (bool asked = shrink.halve; asked || std::max(grid.width, grid.height) > shrink.longest_side; asked = false) {
-    grid = halve(grid);
-    pixel_size *= 2;
+  Grid grid = load_grid(name, shrink.halve);
+  while (std::max(grid.width, grid.height) >= shrink.longest_side) {
+    grid = halve(grid, [&grid](int y) { return grid.row(y); });
   }
 
   const std::optional<PixelBox> box = painted_box(grid);
   if (!box) return {};
   Image image = crop(grid, *box);
-  const auto points = [pixel_size](int pixels) { return static_cast<float>(pixels) * pixel_size; };
-  const float whole_height = static_cast<float>(surface->h) / kPixelsPerPoint;
-  image.area = {points(box->left), whole_height - points(box->bottom), points(image.width), points(image.height)};
-  collapse_if_plain(image);
+  const auto points = [&grid](int pixels) { return static_cast<float>(pixels) * grid.pixel_size; };
+  image.area = {points(box->left), grid.top - points(box->top + image.height), points(image.width),
+                points(image.height)};
+
+  // A veil or a flash needs next to no pixels.
+  const Pixel first = image.pixels.front();
+  const bool plain = std::ranges::all_of(image.pixels, [first](Pixel pixel) { return pixel == first; });
+  if (plain) return plain_image(first, image.area);
   image.opaque = std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel >= kAlpha; });
   return image;
 }
