@@ -104,7 +104,7 @@ void stop() {
 void draw(const Node& root, Size frame) {
   if (!session) return;
   textures::fit_to(frame);
-  textures::upload_some();
+  textures::work_ahead();
   session->paint(root, frame);
 }
 

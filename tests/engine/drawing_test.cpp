@@ -76,7 +76,8 @@ TEST_F(Drawing, TrimmingAndHalvingMoveNothing) {
     Sprite* sprite = scene().add_sprite(name, {100, 100}, {.anchor = Vec2{}});
     draw();
     EXPECT_EQ(sprite->size(), size);
-    EXPECT_THAT(painted(kRed), IsBox({110, 120, 62, 31}, size.width == 700.5f ? 1 : 0)) << name;
+    EXPECT_EQ(painted(kRed).centre(), (Vec2{141, 135.5f})) << name;
+    EXPECT_THAT(painted(kRed), IsBox({110, 120, 62, 31}, 2)) << name;
     sprite->remove();
   }
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/decoder.h"
 
@@ -15,6 +16,8 @@ constexpr float kLargePicture = 256 * 256;
 // Up to this many window pixels to the point, a halved picture still looks sharp.
 constexpr float kSmallWindow = 1.1f;
 constexpr std::size_t kUploadBytesPerFrame = 1 << 20;
+// Decoding keeps only this many pictures ahead of uploading, or a whole room would be in memory twice.
+constexpr std::size_t kMostAhead = 8;
 
 struct Library {
   struct Entry {
@@ -25,6 +28,7 @@ struct Library {
   std::map<std::string, Entry, std::less<>> entries;
   // While the renderer runs.
   std::optional<Decoder> decoder;
+  std::vector<std::weak_ptr<PendingImage>> ahead;
   bool small_window = false;
   int longest_side = 0;
 };
@@ -38,28 +42,35 @@ bool unused(const Library::Entry& entry) { return entry.texture.use_count() == 1
 
 }  // namespace
 
+bool Texture::should_halve() const { return library().small_window && size_.width * size_.height > kLargePicture; }
+
+void Texture::begin_decoding() {
+  halved_ = should_halve();
+  const Shrink shrink{halved_, library().longest_side};
+  pending_ = std::make_shared<PendingImage>([source = source_, shrink] { return source(shrink); });
+}
+
 void Texture::request() {
   Library& shared = library();
-  if (!shared.decoder) return;
-  const bool halve = shared.small_window && size_.width * size_.height > kLargePicture;
-  const bool too_coarse = halved_ && !halve;
-  if ((pending_ || object_.exists()) && !too_coarse) return;
-
-  halved_ = halve;
-  const Shrink shrink{halve, shared.longest_side};
-  pending_ = std::make_shared<PendingImage>([source = source_, shrink] { return source(shrink); });
+  const bool sharp_enough = object_.exists() && (!halved_ || should_halve());
+  if (!shared.decoder || pending_ || sharp_enough) return;
+  std::erase_if(shared.ahead, [](const auto& image) { return image.expired(); });
+  if (shared.ahead.size() >= kMostAhead) return;
+  begin_decoding();
+  shared.ahead.push_back(pending_);
   shared.decoder->add_last(pending_);
 }
 
 void Texture::hurry() {
-  if (object_.exists()) return;
-  request();
-  if (std::optional<Decoder>& decoder = library().decoder) decoder->add_first(pending_);
+  std::optional<Decoder>& decoder = library().decoder;
+  if (!decoder || object_.exists()) return;
+  if (!pending_) begin_decoding();
+  decoder->add_first(pending_);
 }
 
 void Texture::wait() {
   if (object_.exists()) return;
-  request();
+  if (!pending_) begin_decoding();
   upload();
 }
 
@@ -114,18 +125,14 @@ void stop() {
 
 void fit_to(Size frame) {
   const float scale = std::max(frame.width / kDesignSize.width, frame.height / kDesignSize.height);
-  const bool small_window = scale <= kSmallWindow;
-  if (small_window == library().small_window) return;
-  library().small_window = small_window;
-  // The coarse pictures stay on show until the sharp ones arrive.
-  for (auto& [name, entry] : library().entries) entry.texture->request();
+  library().small_window = scale <= kSmallWindow;
 }
 
-void upload_some() {
+void work_ahead() {
   std::size_t bytes = 0;
   for (auto& [name, entry] : library().entries) {
-    bytes += entry.texture->upload_if_decoded();
-    if (bytes >= kUploadBytesPerFrame) return;
+    if (bytes < kUploadBytesPerFrame) bytes += entry.texture->upload_if_decoded();
+    entry.texture->request();
   }
 }
 

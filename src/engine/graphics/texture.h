@@ -23,7 +23,7 @@ class Texture {
   // In points, clear margins included.
   Size size() const { return size_; }
 
-  // Has it decoded in the background, unless it is as sharp as the window needs. Does nothing with no renderer.
+  // Has it decoded in the background, if the decoder has room and the picture is not yet as sharp as the window needs.
   void request();
   // Puts it at the head of the queue, if it cannot be drawn yet.
   void hurry();
@@ -41,6 +41,8 @@ class Texture {
   void bind() const { object_.bind(); }
 
  private:
+  bool should_halve() const;
+  void begin_decoding();
   std::size_t upload();
 
   Size size_;
@@ -55,7 +57,7 @@ class Texture {
 
 namespace textures {
 
-// Null for a missing or broken file, which is logged. Decoding begins at once.
+// Null for a missing or broken file, which is logged. With a renderer, it is decoded in the background.
 std::shared_ptr<Texture> load(std::string_view name);
 // Drops those that no node holds.
 void purge();
@@ -70,8 +72,9 @@ void start(Size frame);
 void stop();
 // Large pictures are kept at half their baked size while the window is too small to show more.
 void fit_to(Size frame);
-// One frame's share of the pictures that have been decoded and not yet drawn.
-void upload_some();
+// One frame's share of getting ready the pictures that do not show yet, and of sharpening those that the window has
+// outgrown.
+void work_ahead();
 
 }  // namespace textures
 
