@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // How much bold thickens a stroke on each side, as a share of the size.
-constexpr float kBoldSpread = 0.015f;
+constexpr float kBoldSpread = 0.01f;
 
 std::u32string decode_utf8(std::string_view text) {
   std::u32string characters;
@@ -68,15 +68,15 @@ class Label::Type {
 
   const std::u32string& text() const { return text_; }
   float line_height() const { return font_.line_height() * face_style_.size; }
-  // From the bottom of a line.
-  float baseline() const { return line_height() - font_.ascent() * face_style_.size; }
+  // Where a character's baseline starts, in its box.
+  Vec2 origin() const { return {padding() / 2, line_height() - font_.ascent() * face_style_.size}; }
 
   // How far the pen moves on from each character.
   std::vector<float> advances() const {
     std::vector<float> all;
     for (std::size_t i = 0; i < text_.size(); ++i) {
       const float kerning = i + 1 < text_.size() ? font_.kerning(text_[i], text_[i + 1]) : 0;
-      all.push_back((font_.advance(text_[i]) + kerning) * face_style_.size + 2 * face_style_.spread);
+      all.push_back((font_.advance(text_[i]) + kerning) * face_style_.size + padding());
     }
     return all;
   }
@@ -86,6 +86,9 @@ class Label::Type {
   GlyphSheet& edges() { return edges_ ? *edges_ : edges_.emplace(font_, text_, edge_style_); }
 
  private:
+  // Room for bold strokes and for the outline, which neighbours share.
+  float padding() const { return face_style_.spread + edge_style_.spread; }
+
   const Font& font_;
   std::u32string text_;
   GlyphStyle face_style_;
@@ -114,7 +117,7 @@ class Label::Letter : public Node {
   }
 
  private:
-  Transform pen(const Transform& to_screen) const { return to_screen * translation({0, type_->baseline()}); }
+  Transform pen(const Transform& to_screen) const { return to_screen * translation(type_->origin()); }
 
   std::shared_ptr<Type> type_;
   char32_t character_;
@@ -173,17 +176,22 @@ void Label::lay_out() {
   set_size({style_.box.width > 0 ? style_.box.width : needed.width,
             style_.box.height > 0 ? style_.box.height : needed.height});
 
+  // Lines that would overflow the box close up, though never so far that they touch.
+  const float spare = size().height - needed.height;
+  const auto gaps = static_cast<float>(std::max<std::size_t>(lines.size(), 2) - 1);
+  const float pitch = std::min(line_height, std::max(line_height + spare / gaps, style_.size));
+
   letters_.resize(text.size());
-  float y = size().height - (size().height - needed.height) * lead(style_.vertical_align);
+  float y = size().height - std::max(spare, 0.0f) * lead(style_.vertical_align) - line_height;
   for (const Line& line : lines) {
     float x = (size().width - line.width) * lead(style_.align);
-    y -= line_height;
     for (std::size_t i = line.begin; i < line.end; x += advances[i++]) {
       if (is_blank(text[i])) continue;
       letters_[i] = add<Letter>(type, text[i], Rect{x, y, advances[i], line_height});
       letters_[i]->set_color(style_.color);
       letters_[i]->set_opacity(opacity());
     }
+    y -= pitch;
   }
 }
 

@@ -50,13 +50,16 @@ TEST_F(Labels, OneLetterShowsWhileTheLabelIsClear) {
 
 TEST_F(Labels, LinesBreakBetweenWordsOrInAWordTooLong) {
   const Label* label = add_label("mend the mmmmmmmm", {.box = {200, 400}});
-  const auto box = [label](std::size_t index) { return label->letter(index)->bounding_box(); };
+  const auto box = [&label](std::size_t index) { return label->letter(index)->bounding_box(); };
   EXPECT_EQ(label->size(), (Size{200, 400}));
   EXPECT_NEAR(box(0).top(), 400, 0.01);
   EXPECT_NEAR(box(5).x, 0, 0.01);
   EXPECT_NEAR(box(5).top(), box(0).y, 0.01);
   EXPECT_NEAR(box(9).x, 0, 0.01);
   for (std::size_t i = 9; i < 17; ++i) EXPECT_LE(box(i).right(), 200);
+
+  label = add_label("mend the lamp", {.box = {200, 200}});
+  EXPECT_NEAR(box(9).y, 0, 0.01) << "three lines close up to fit";
 }
 
 TEST_F(Labels, NewTextTakesThePlaceOfTheOld) {
