@@ -1,9 +1,11 @@
 #include "app/room_table.h"
 
+#include "rooms/kitchen/kitchen_view.h"
+
 RoomTable room_table() {
   return {
       // 1: the kitchen
-      nullptr,
+      make_room<KitchenView>,
       // 2: the garden
       nullptr,
       // 3: the study room

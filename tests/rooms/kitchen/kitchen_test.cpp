@@ -1,0 +1,189 @@
+// The kitchen's own counts and times. every_room_test.cpp plays it to its end.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "playthrough/player.h"
+#include "rooms/kitchen/kitchen_view.h"
+
+namespace playthrough {
+namespace {
+
+using kitchen::Step;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+constexpr Seconds kFrames = 3 * kStepSeconds;
+
+class Kitchen : public testing::Test {
+ protected:
+  Kitchen() { driver_.open_level(1); }
+
+  static const KitchenView& room() { return *scene_as<KitchenView>(); }
+  static bool awaits(Step step) { return room().TouchStep == static_cast<int>(step) && room().TouchLock == 0; }
+  static bool holds(Step step) { return room().TouchStep == static_cast<int>(step) + 1; }
+  static const Sprite& sprite(std::string_view image) { return *find(image, {.unseen = true}); }
+
+  void play_to(Step step) {
+    ASSERT_EQ(play_until(driver_, 1, {[step] { return awaits(step); }}), std::nullopt);
+  }
+
+  Seconds time_until(Step step) {
+    const Seconds start = driver_.time();
+    driver_.wait_until([step] { return awaits(step); });
+    return driver_.time() - start;
+  }
+
+  // Picks something up, and takes it to a point in a single move.
+  void carry(std::string_view image, Vec2 to) {
+    driver_.down(find(image)->position());
+    driver_.step();
+    driver_.move(to);
+    driver_.step();
+  }
+
+  void let_go() {
+    driver_.up();
+    driver_.wait(0.6);
+  }
+
+  Driver driver_;
+};
+
+TEST_F(Kitchen, TakesItsFirstTapAfterTwelveAndAHalfSeconds) { EXPECT_NEAR(time_until(Step::Choose), 12.54, kFrames); }
+
+TEST_F(Kitchen, AHeldOrLateSkipDoesNotUndoTheChoiceOfAnObject) {
+  // The last letter is typed at 11 s, and the intro would end by itself a second later.
+  for (const Seconds skip_at : {4.0, 11.2}) {
+    driver_.open_level(1);
+    driver_.wait(skip_at);
+    driver_.down({965, 260}, 1);
+    EXPECT_NEAR(time_until(Step::Choose), 0.5, kFrames);
+    driver_.tap({769, 471});
+    driver_.move({968, 262}, 1);
+    driver_.step();
+    driver_.up(1);
+    driver_.wait(3);
+    EXPECT_TRUE(awaits(Step::OpenDoor)) << "skipped at " << skip_at;
+  }
+}
+
+TEST_F(Kitchen, AnIceBlockMeltsIn240MovesAndKeepsWhatItLostWhenTheFanIsLetGo) {
+  play_to(Step::Fan);
+  const Sprite& ice = sprite("FKM_fridge_ice_1.png");
+  const Sprite& water = sprite("FKM_water.png");
+  const Vec2 under_ice{384, 560};
+
+  carry("FKM_fan_thumb.png", under_ice);
+  driver_.wiggle(99);
+  let_go();
+  EXPECT_EQ(ice.opacity(), 155);
+  EXPECT_EQ(water.opacity(), 100);
+
+  carry("FKM_fan_thumb.png", under_ice);
+  driver_.wiggle(138);
+  EXPECT_EQ(ice.opacity(), 16);
+  driver_.wiggle(1);
+  EXPECT_EQ(ice.opacity(), 0);
+  EXPECT_NEAR(room().progress.percentage(), 240 * 0.0816, 0.01);
+  EXPECT_EQ(driver_.times_played("fanSD_M.mp3"), 2);
+}
+
+TEST_F(Kitchen, TheDryerStopsAt96PercentAndClearsTheLastSpotItself) {
+  play_to(Step::Dryer);
+  driver_.forget();
+  const Sprite& last = sprite("FKM_ChimnyDirt_3.png");
+  // Over spots 1, 4, 5 and 6; then over 2 alone; then over 3.
+  carry("FKM_dryer_thumb.png", {750, 205});
+  driver_.wiggle(240);
+  driver_.slide({477, 80}, 1000);
+  driver_.wiggle(241);
+  ASSERT_EQ(last.opacity(), kOpaque);
+
+  driver_.slide({422, 248}, 1000);
+  driver_.wiggle(210);
+  EXPECT_TRUE(holds(Step::Dryer));
+  driver_.wiggle(1);
+  EXPECT_FALSE(holds(Step::Dryer));
+  EXPECT_EQ(last.opacity(), 0);
+  driver_.step(2);
+  EXPECT_EQ(driver_.times_played("tool_complete.mp3"), 6);
+}
+
+TEST_F(Kitchen, APinTakesThreeSecondsAndTheScrewdriverThenAwaitsTheOther) {
+  play_to(Step::PinsOut);
+  carry("FKM_scre_driver_thumb.png", {602, 148});
+  driver_.up();
+  EXPECT_NEAR(time_until(Step::PinsOut), 3, kFrames);
+  EXPECT_EQ(find("FKM_nail_open_Pin.png")->position(), (Vec2{599, 345}));
+  EXPECT_EQ(find("FKM_nail_close_Pin.png")->position(), (Vec2{602, 237}));
+  EXPECT_THAT(driver_.looping_clips(), ElementsAre("MM_Bg.mp3"));
+}
+
+TEST_F(Kitchen, AWireJoinsOnlyWhenOneStrokeTouchesBothItsEnds) {
+  play_to(Step::Wires);
+  driver_.drag({405, 408}, {406, 303});
+  driver_.drag({505, 414}, {504, 312});
+  EXPECT_EQ(driver_.times_played("cable_repair.mp3"), 0);
+
+  // The stroke ends with the first wire that it joins.
+  driver_.down({505, 414});
+  for (const Vec2 end : {Vec2{405, 408}, {406, 303}, {504, 312}}) driver_.slide(end);
+  EXPECT_NE(find("FKM_FullWire_1.png"), nullptr);
+  EXPECT_NE(find("FKM_HalfWire_2.png"), nullptr);
+  EXPECT_THAT(driver_.looping_clips(), ElementsAre("MM_Bg.mp3"));
+}
+
+TEST_F(Kitchen, TheFireCracklesUntilItIsSprayed) {
+  play_to(Step::Extinguisher);
+  carry("FKM_fire_extigshur_thumb.png", {900, 300});
+  let_go();
+  EXPECT_THAT(driver_.looping_clips(), UnorderedElementsAre("MM_Bg.mp3", "benra_fire_burning.mp3"));
+  carry("FKM_fire_extigshur_thumb.png", {544, 413});
+  driver_.wait(3.1);
+  EXPECT_THAT(driver_.looping_clips(), ElementsAre("MM_Bg.mp3"));
+}
+
+TEST_F(Kitchen, GearsAndUtensilsFitTheirOwnPlacesOnly) {
+  play_to(Step::Gears);
+  carry("FKM_gear_thumb_1.png", {719, 576});
+  EXPECT_TRUE(holds(Step::Gears));
+  let_go();
+  play_to(Step::Utensils);
+  carry("FKM_StripItem_1.png", {776, 424});
+  EXPECT_TRUE(holds(Step::Utensils));
+}
+
+// A picture's size is its hit box, so redrawing one can spoil a step.
+TEST_F(Kitchen, NothingHitsOnItsFirstMoveWhereverItIsGrabbed) {
+  const std::pair<Step, const char*> drags[] = {{Step::PinsOut, "FKM_scre_driver_thumb.png"},
+                                                {Step::CoverOff, "FKM_cable_up_part_2.png"},
+                                                {Step::Plug, "FKM_plug_1.png"},
+                                                {Step::ShelfOut, "FKM_Tray_2.png"},
+                                                {Step::ShelfBack, "FKM_remove_part.png"},
+                                                {Step::Extinguisher, "FKM_fire_extigshur_thumb.png"},
+                                                {Step::Bread, "FKM_burn_bread_big.png"},
+                                                {Step::Hammer, "FKM_hammer_thumb.png"},
+                                                {Step::ScrewsOut, "FKM_scre_driver_thumb.png"},
+                                                {Step::CapOff, "FKM_chimney_cap_2.png"},
+                                                {Step::Gears, "FKM_gear_thumb_5.png"},
+                                                {Step::CapBack, "FKM_chimney_cap_2.png"},
+                                                {Step::Plier, "FKM_plier_thumb.png"},
+                                                {Step::Wrench, "FKM_wrench_thumb.png"},
+                                                {Step::Utensils, "FKM_StripItem_3.png"}};
+  for (const auto& [step, image] : drags) {
+    play_to(step);
+    const Rect box = find(image)->screen_box();
+    for (const float x : {box.x + 1, box.right() - 1}) {
+      for (const float y : {box.y + 1, box.top() - 1}) {
+        driver_.down({x, y});
+        driver_.step();
+        driver_.wiggle(1);
+        ASSERT_TRUE(holds(step)) << image << " grabbed at " << x << ", " << y;
+        let_go();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace playthrough
