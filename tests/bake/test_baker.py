@@ -1,5 +1,6 @@
 """Runs the real baker on small source trees."""
 
+import json
 import plistlib
 import struct
 import subprocess
@@ -151,6 +152,32 @@ class BakerTest(unittest.TestCase):
         )
         (warning,) = self.bake().stderr.splitlines()
         self.assertIn("cut.png is cut off", warning)
+
+    def test_the_girl_is_measured_from_her_joints_and_checked(self):
+        self.write(
+            "girl/girl.svg",
+            """<svg><g id="girl"><use href="#girl-open" data-slot="eyes" data-bone="head"/></g>
+            <g id="girl-open" data-box="0 -130 400 20"/><g id="girl-shut" data-box="10 -120 300 10"/></svg>""",
+        )
+        bones = [{"name": "body", "joint": [5, -40]}, {"name": "head", "parent": "body", "joint": [20, -100]}]
+
+        def bake_with(animation, status=0):
+            self.write("girl/skeleton.json", json.dumps({"bones": bones, "animations": {"blink": animation}}))
+            return self.bake(status=status)
+
+        bake_with({"slots": {"eyes": [[0, "shut"], [1, None]]}})
+        skeleton = json.loads(self.baked()["Girl_ch.json"])
+        self.assertEqual(skeleton["bones"][1], {"name": "head", "parent": "body", "x": 15, "y": 60})
+        self.assertEqual(skeleton["attachments"], {"open": {"x": 180, "y": 20}, "shut": {"x": 140, "y": 15}})
+        regions = json.loads(self.baked()["Girl_ch.atlas"])["regions"]
+        self.assertEqual(regions, {"open": [2, 2, 400, 20], "shut": [2, 24, 300, 10]})
+        for animation, name in [
+            ({"bones": {"tail": {}}}, "tail"),
+            ({"slots": {"ears": [[0, "shut"]]}}, "ears"),
+            ({"slots": {"eyes": [[0, "wink"]]}}, "wink"),
+        ]:
+            with self.subTest(name):
+                self.assertIn(f"'{name}' is needed but not defined", bake_with(animation, status=1).stderr)
 
     def test_particles_inherit_and_are_checked(self):
         preset = "[base]\ntexture = a.png\nmaxParticles = 5\nlife = 2 ~ 1\nspeed = 9 ~ 3\n[a b.plist]\n"
