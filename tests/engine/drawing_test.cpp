@@ -2,6 +2,7 @@
 
 #include "engine/clipping_node.h"
 #include "engine/files.h"
+#include "engine/graphics/image.h"
 #include "engine/label.h"
 #include "engine/particles.h"
 #include "engine/progress_timer.h"
@@ -80,6 +81,17 @@ TEST_F(Drawing, TrimmingAndHalvingMoveNothing) {
     EXPECT_THAT(painted(kRed), IsBox({110, 120, 62, 31}, 2)) << name;
     sprite->remove();
   }
+}
+
+TEST_F(Drawing, APictureTooWideForTheGlIsShrunkUntilItFits) {
+  write_picture("cable.png", {2500, 40}, [](Vec2 p) { return p.y >= 20 ? kRed : kClear; });
+  const Image image = decode_picture("cable.png", {.longest_side = 2048});
+  EXPECT_EQ(image.width, 1250);
+  EXPECT_THAT(image.area, IsBox({0, 18, 2500, 22}));
+
+  scene().add_sprite("cable.png", {-500, 200});
+  draw();
+  EXPECT_THAT(painted(kRed), IsBox({0, 200, 750, 20}));
 }
 
 TEST_F(Drawing, TheColourOfClearPixelsNeverFringesAnEdge) {

@@ -1,7 +1,7 @@
 #include "engine/graphics/painter.h"
 
+#include <algorithm>
 #include <array>
-#include <ranges>
 
 #include "engine/graphics/mask.h"
 #include "engine/graphics/texture.h"
@@ -88,18 +88,20 @@ void Painter::paint(const Canvas& canvas, Size frame) {
   choose_pieces(canvas);
   vertices_.clear();
   batches_.clear();
-  for (const Piece& piece : pieces_ | std::views::reverse) add_triangles(piece);
+  for (const Piece& piece : pieces_) add_triangles(piece);
 
   glViewport(0, 0, static_cast<GLsizei>(frame.width), static_cast<GLsizei>(frame.height));
   glClear(GL_COLOR_BUFFER_BIT);
   send();
 }
 
-// Front to back, so that whatever lies under a solid picture, such as the room under a close-up, is left out.
+// Looks from front to back, so that whatever lies under a solid picture, such as the room under a close-up, is left
+// out.
 void Painter::choose_pieces(const Canvas& canvas) {
   pieces_.clear();
   Rect covered;
-  for (const Canvas::Entry& entry : canvas.entries() | std::views::reverse) {
+  for (std::size_t i = canvas.entries().size(); i-- > 0;) {
+    const Canvas::Entry& entry = canvas.entries()[i];
     const Stamp& stamp = entry.stamp;
     const Clip& clip = canvas.clip_of(entry);
     const auto showing = [&](const Rect& part) {
@@ -117,6 +119,7 @@ void Painter::choose_pieces(const Canvas& canvas) {
     pieces_.push_back({&stamp, &clip, *part, *box, solid});
     if (solid && fills_its_box(stamp) && area_of(*box) > area_of(covered)) covered = *box;
   }
+  std::reverse(pieces_.begin(), pieces_.end());
 }
 
 void Painter::add_triangles(const Piece& piece) {
