@@ -58,7 +58,7 @@ void Chimney::carry_cap(Step step, Vec2 target, Vec2 lands_at, Come next) {
   const auto land = [=, this](Tool& cap) {
     cap.use->run(hop_to(lands_at), room_.burst.at(lands_at), squash_pulse(), room_.come(next, 0.2));
   };
-  await_carry(room_, target, {.step = step, .tools = {cap_.piece()}, .lift = kLift, .on_hit = land});
+  room_.await_carry(target, {.step = step, .tools = {cap_.piece()}, .lift = kLift, .on_hit = land});
 }
 
 void Chimney::blow_soot_off(Seconds delay) {
@@ -84,8 +84,10 @@ void Chimney::tap_lamp() {
     room_.burst.ToolCompleteParticle(lamp->position(), {.file = "buttonShine_MSM.plist"});
     lamp->run(squash_pulse(), room_.come(Come::Gears, 0.2));
   };
-  room_.await_tap(
-      {.step = Step::Light, .on = {lamp}, .hint = [this, lamp] { show_tap(room_, lamp->position()); }, .then = glint});
+  room_.await_tap({.step = Step::Light,
+                   .on = {lamp},
+                   .hint = [this, lamp] { room_.hand.HandTapEffect(lamp->position()); },
+                   .then = glint});
 }
 
 }  // namespace kitchen

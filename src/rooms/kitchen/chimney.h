@@ -16,7 +16,7 @@ class Chimney : public Repair {
   void tap_lamp();
 
   // In drawing order.
-  std::vector<Sprite*> lamps_;
+  Sprites lamps_;
   Nodes soot_;
   ScrewedCover cap_;
   Tool* dryer_;

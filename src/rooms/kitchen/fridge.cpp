@@ -35,10 +35,10 @@ Fridge::Fridge(RoomView& room, Furniture furniture) : Repair(room, "FKM_fridge_b
     room_.send_away({fan_->thumb}, delay, room_.come(Come::Hanky));
   });
   room.on_come(Come::Hanky, [this](Seconds delay) { wipe_water(delay); });
-  room.on_out(Out::Hanky, leave(room, {tray_, hanky_->thumb}, Come::ShelfOut));
+  room.on_out(Out::Hanky, room.departure({tray_, hanky_->thumb}, Come::ShelfOut));
   room.on_come(Come::ShelfOut, [this] { pull_shelf_out(); });
   room.on_come(Come::Glue, [this](Seconds delay) { bring_glue(delay); });
-  room.on_out(Out::Glue, leave(room, {tray_, glue_->thumb}, Come::ShelfBack));
+  room.on_out(Out::Glue, room.departure({tray_, glue_->thumb}, Come::ShelfBack));
   room.on_come(Come::ShelfBack, [this] { put_shelf_back(); });
   room.on_come(Come::ShutDoor, [this](Seconds delay) { room_.after(delay, [this] { shut_door(); }); });
   room.on_out(Out::Fridge, [this](Seconds delay) { zoom_out(delay); });
@@ -49,7 +49,7 @@ void Fridge::open_door() {
     audio::play("fridge_door_open.mp3");
     door_->set_image("FKM_fridge_open.png");
     ice_.set({.visible = true});
-    Nodes(shelves_).set({.visible = true});
+    shelves_.set({.visible = true});
     room_.burst.ToolCompleteParticle(kMiddle);
     room_.ToolCome(Come::Fan, 1);
   };
@@ -57,7 +57,7 @@ void Fridge::open_door() {
                    .on = {door_},
                    .hint =
                        [this] {
-                         show_tap(room_, {235, 350});
+                         room_.hand.HandTapEffect({235, 350});
                        },
                    .then = swing});
 }
@@ -94,15 +94,15 @@ void Fridge::pull_shelf_out() {
   const auto set_down = [this] {
     shelf_->use->run(hop_to({100, 84}), room_.burst.at(shelf_->use), room_.come(Come::Glue, 1));
   };
-  await_carry(room_, {81, 114}, {.step = Step::ShelfOut, .tools = {shelf_}, .lift = kLift, .on_hit = set_down});
+  room_.await_carry({81, 114}, {.step = Step::ShelfOut, .tools = {shelf_}, .lift = kLift, .on_hit = set_down});
 }
 
 void Fridge::bring_glue(Seconds delay) {
   shelf_->thumb->set_position(kShelfSeat);
   bring_on_tray(room_, tray_, glue_, delay, [this] {
-    await_carry(
-        room_, kGlueSpot,
-        {.step = Step::Glue, .tools = {glue_}, .lift = kLift, .tray = tray_, .on_hit = [this] { spread_glue(); }});
+    room_.await_carry(kGlueSpot, {.step = Step::Glue, .tools = {glue_}, .lift = kLift, .tray = tray_, .on_hit = [this] {
+                                    spread_glue();
+                                  }});
   });
 }
 
@@ -121,19 +121,19 @@ void Fridge::put_shelf_back() {
     smear_->run(fade_out(0.6));
     room_.ToolCome(Come::ShutDoor, 1.5);
   };
-  await_carry(room_, kGlueSpot,
-              {.step = Step::ShelfBack,
-               .tools = {loose_shelf_},
-               .lift = kLift,
-               .hint = [this] { HandMethod(room_, loose_shelf_->position(), kShelfSeat); },
-               .on_hit = [this, settle] { loose_shelf_->use->run(hop_to(kShelfSeat), hide(), settle); }});
+  room_.await_carry(kGlueSpot,
+                    {.step = Step::ShelfBack,
+                     .tools = {loose_shelf_},
+                     .lift = kLift,
+                     .hint = [this] { HandMethod(room_, loose_shelf_->position(), kShelfSeat); },
+                     .on_hit = [this, settle] { loose_shelf_->use->run(hop_to(kShelfSeat), hide(), settle); }});
 }
 
 void Fridge::shut_door() {
   const auto swing = [this] {
     audio::play("fridgeclose.mp3");
     door_->set_image("FKM_fridge_close.png");
-    Nodes(shelves_).set({.visible = false});
+    shelves_.set({.visible = false});
     room_.burst.ToolCompleteParticle(kMiddle);
     room_.ToolOut(Out::Fridge, 1);
   };
@@ -141,7 +141,7 @@ void Fridge::shut_door() {
                    .on = {door_},
                    .hint =
                        [this] {
-                         show_tap(room_, {868, 364});
+                         room_.hand.HandTapEffect({868, 364});
                        },
                    .then = swing});
 }

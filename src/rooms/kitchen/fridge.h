@@ -20,7 +20,7 @@ class Fridge : public Repair {
   void shut_door();
 
   Sprite* door_;
-  std::vector<Sprite*> shelves_;
+  Sprites shelves_;
   Nodes ice_;
   Nodes water_;
   Tool* fan_;

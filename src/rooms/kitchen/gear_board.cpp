@@ -7,12 +7,12 @@ constexpr Vec2 kPanelTravel{0, 500};
 
 }  // namespace
 
-GearBoard::GearBoard(RoomView& room, const std::vector<Sprite*>& lamps) : PopUp(room, "FKM_popupGear.png", {512, 434}) {
+GearBoard::GearBoard(RoomView& room, const Sprites& lamps) : PopUp(room, "FKM_popupGear.png", {512, 434}) {
   outlines_ =
       board_.add_sprites("FKM_gear_%d_shadow.png", {{289, 534}, {719, 576}, {272, 288}, {469, 414}, {766, 281}});
   Sprite* strip = room.add_sprite("FKM_panelGear.png", {512, -422});
-  gears_ = add_pieces(room,
-                      add_sprites(room, "FKM_gear_thumb_%d.png",
+  gears_ =
+      room.add_pieces(add_sprites(room, "FKM_gear_thumb_%d.png",
                                   {{312, -422}, {412, -422}, {512, -422}, {612, -422}, {712, -422}}, {.scale = 0.75f}),
                       "FKM_gear_%d_use.png");
   panel_ = thumbs(gears_);

@@ -8,13 +8,13 @@ namespace kitchen {
 class GearBoard : public PopUp {
  public:
   // The `lamps` come on behind the board.
-  GearBoard(RoomView& room, const std::vector<Sprite*>& lamps);
+  GearBoard(RoomView& room, const Sprites& lamps);
 
  private:
   void await_gear();
   void fit(Tool& gear);
 
-  std::vector<Sprite*> outlines_;
+  Sprites outlines_;
   Tools gears_;
   // The strip of gears below the board.
   Nodes panel_;

@@ -15,7 +15,7 @@ RoomStyle kitchen_style() {
                    .bar = "BV_c_progress_bar_up_Jorb.png",
                    .shown_at = {35, 384},
                    .hidden_at = Vec2{-465, 384}},
-      .hand = {.image = "KM_hand_point.png", .anchor = {0.5f, 0.9f}},
+      .hand = {.image = "KM_hand_point.png", .anchor = {0.5f, 0.9f}, .offset = {70, 0}},
       .arrows = {.image = "arrow.png", .count = 15},
       .marker = {.image = "CloseSelected.png", .scale = kMarkerScale},
       .flash = {.image = "white_bg.png", .sound = "dresup_change.mp3"},
@@ -23,7 +23,7 @@ RoomStyle kitchen_style() {
       .slide = {.in = {1, Ease::BackOut, "ToolCome.mp3"}, .out = {1, Ease::BackIn, "ToolCome.mp3"}},
       .zoom = {.in = {0.5, Ease::BackOut, "Benra_zoom_in_sfx.mp3"},
                .out = {0.5, Ease::BackIn, "Benra_zoom_out_sfx.mp3"}},
-      .overview = {.step = static_cast<int>(Step::Choose)},
+      .overview = {.step = Step::Choose},
       .finale = {.z = 100, .sounds = {"NB_Full_Screen.mp3", "cheer.mp3"}},
   };
 }

@@ -26,7 +26,7 @@ void PlugBoard::await_plug() {
     plug.use->run(jump_to({660, 225}, 0.5, {.height = 10}), room_.burst.at(kSocket), sound("Select_FKM.mp3"),
                   squash_pulse(), room_.come(Come::Batteries));
   };
-  await_carry(room_, kSocket, {.step = Step::Plug, .tools = {plug_}, .on_move = hold_down, .on_hit = plug_in});
+  room_.await_carry(kSocket, {.step = Step::Plug, .tools = {plug_}, .on_move = hold_down, .on_hit = plug_in});
 }
 
 void PlugBoard::charge() {

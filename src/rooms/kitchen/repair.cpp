@@ -1,6 +1,5 @@
 #include "rooms/kitchen/repair.h"
 
-#include <memory>
 #include <utility>
 
 #include "rooms/kit/opacity_rub.h"
@@ -8,8 +7,6 @@
 namespace kitchen {
 namespace {
 
-// From the hand's fingertip to the point that it is placed by.
-constexpr Vec2 kFingertipToHand{70, 0};
 constexpr int kWornThrough = 15;
 constexpr int kBuiltUp = 245;
 
@@ -68,23 +65,7 @@ void PopUp::close(Seconds delay, const Action& then) {
   board_.close(delay, then);
 }
 
-void HandMethod(RoomView& room, Vec2 from, Vec2 to) {
-  room.hand.OneWayHandMove(from + kFingertipToHand, to + kFingertipToHand);
-}
-
-void show_tap(RoomView& room, Vec2 point) { room.hand.HandTapEffect(point + kFingertipToHand); }
-
-Action hop_to(Vec2 point) { return jump_to(point, 0.5, {.height = 100}); }
-
-Tools add_pieces(RoomView& room, const std::vector<Sprite*>& sprites, std::string_view held) {
-  Tools pieces;
-  for (Sprite* sprite : sprites) {
-    const std::size_t index = pieces.size();
-    pieces.push_back(
-        room.add_tool({.piece = sprite, .use = numbered(held, static_cast<int>(index) + 1), .index = index}));
-  }
-  return pieces;
-}
+void HandMethod(RoomView& room, Vec2 from, Vec2 to) { room.hand.OneWayHandMove(from, to); }
 
 ToolTray* add_tray(RoomView& room, Vec2 rests_at, Vec2 waits_at) {
   return room.add<ToolTray>(ToolTrayOptions{.image = "tool_hand_Jorb.png",
@@ -107,21 +88,7 @@ void dismiss_tray(RoomView& room, ToolTray* tray, Seconds delay, const Action& t
   slide({tray}, -room.style.slide.travel, room.style.slide.out.silent(), delay, then);
 }
 
-Handler<Seconds> leave(RoomView& room, const Nodes& nodes, Come next) {
-  return [&room, nodes, next](Seconds delay) { room.send_away(nodes, delay, room.come(next)); };
-}
-
-Action again_or_out(RoomView& room, bool items_left, Out out) {
-  return items_left ? Action([&room] { room.await_again(); }) : room.out(out);
-}
-
-void await_carry(RoomView& room, Vec2 target, Drag drag) {
-  room.TipMarker->set_position(target);
-  drag.targets = {room.TipMarker};
-  if (!drag.hint)
-    drag.hint = [&room, tool = drag.tools.front(), target] { HandMethod(room, tool->position(), target); };
-  room.await_drag(std::move(drag));
-}
+Action again_or_out(RoomView& room, bool items_left, Out out) { return items_left ? room.again() : room.out(out); }
 
 void await_rubbing(RoomView& room, const Rubbing& rubbing) {
   const auto clear = [&room](Node& spot, std::size_t index) {
@@ -129,15 +96,13 @@ void await_rubbing(RoomView& room, const Rubbing& rubbing) {
     room.arrows.HideArrow(index);
     room.burst.ToolCompleteParticle(spot.position());
   };
-  const auto wear = std::make_shared<OpacityRub>(room, OpacityRubOptions{
-                                                           .spots = rubbing.spots,
-                                                           .limit = kWornThrough,
-                                                           .gain = rubbing.gain,
-                                                           .done_at = rubbing.done_at,
-                                                           .clip = rubbing.clip,
-                                                           .on_contact = [rubbing] { show_air(rubbing, true); },
-                                                           .on_cleared = clear,
-                                                       });
+  const OpacityRub wear(room, {.spots = rubbing.spots,
+                               .limit = kWornThrough,
+                               .gain = rubbing.gain,
+                               .done_at = rubbing.done_at,
+                               .clip = rubbing.clip,
+                               .on_contact = [rubbing] { show_air(rubbing, true); },
+                               .on_cleared = clear});
   const auto hint = [&room, rubbing] {
     HandMethod(room, rubbing.tool->position() + rubbing.grip, rubbing.spots.first_showing()->position());
   };
@@ -148,7 +113,7 @@ void await_rubbing(RoomView& room, const Rubbing& rubbing) {
   const auto rub = [&room, rubbing, wear] {
     const Node& probe = rubbing.tip ? *room.TipMarker : *rubbing.tool->use;
     build_up(rubbing.left_behind, probe);
-    if (wear->rub(probe)) end_rubbing(room, rubbing);
+    if (wear.rub(probe)) end_rubbing(room, rubbing);
   };
   room.await_drag({.step = rubbing.step,
                    .tools = {rubbing.tool},

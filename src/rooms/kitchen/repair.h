@@ -39,15 +39,8 @@ class PopUp {
   CloseUp board_;
 };
 
-// The hand shows a drag, or a tap. The points are those of its fingertip.
+// The hand shows a drag. The points are those of its fingertip.
 void HandMethod(RoomView& room, Vec2 from, Vec2 to);
-void show_tap(RoomView& room, Vec2 point);
-
-// How everything that has hit gets to its place.
-Action hop_to(Vec2 point);
-
-// Makes a tool of each sprite. While it is held, the `held` picture of its number stands in for it.
-Tools add_pieces(RoomView& room, const std::vector<Sprite*>& sprites, std::string_view held);
 
 // The usual tray slides in a little lower than it comes back.
 ToolTray* add_tray(RoomView& room, Vec2 rests_at = {928, 115}, Vec2 waits_at = {1928, 93});
@@ -55,14 +48,9 @@ void bring_on_tray(RoomView& room, ToolTray* tray, const Tool* tool, Seconds del
 Action tray_back(ToolTray* tray);
 // An empty tray leaves without a sound.
 void dismiss_tray(RoomView& room, ToolTray* tray, Seconds delay, const Action& then);
-// The usual ToolOut: these slide away, and `next` comes.
-Handler<Seconds> leave(RoomView& room, const Nodes& nodes, Come next);
 
 // Ends one item of a step that has several.
 Action again_or_out(RoomView& room, bool items_left, Out out);
-
-// Awaits a drag of one thing to a point, on which the TipMarker stands. Unless it has a hint, the hand shows that way.
-void await_carry(RoomView& room, Vec2 target, Drag drag);
 
 struct Rubbing {
   Step step;

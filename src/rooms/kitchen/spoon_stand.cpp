@@ -29,22 +29,22 @@ SpoonStand::SpoonStand(RoomView& room, Furniture furniture) : Repair(room, "FKM_
                            .use = "FKM_wrench_use.png",
                            .waits_at = {1870, 165},
                            .use_look = {.anchor = Vec2{0.3f, 0.9f}}});
-  utensils_ = add_pieces(room, add_sprites("FKM_StripItem_%d.png", {{107, 142}, {420, 64}, {312, 125}, {640, 40}}),
-                         "FKM_ItemStuffUse_%d.png");
+  utensils_ = room.add_pieces(add_sprites("FKM_StripItem_%d.png", {{107, 142}, {420, 64}, {312, 125}, {640, 40}}),
+                              "FKM_ItemStuffUse_%d.png");
 
   room.on_come(Come::SpoonStand, [this](Seconds delay) {
     zoom_in(delay);
     bring_on_tray(room_, tray_, plier_, delay + 0.5,
                   [this] { await_at_hooks(Step::Plier, plier_, kPulled, &SpoonStand::pull); });
   });
-  room.on_out(Out::Plier, leave(room, {tray_, plier_->thumb}, Come::NewHooks));
+  room.on_out(Out::Plier, room.departure({tray_, plier_->thumb}, Come::NewHooks));
   room.on_come(Come::NewHooks, [this](Seconds delay) { bring_new_hooks(delay); });
   room.on_out(Out::NewHooks, [this](Seconds delay) { dismiss_tray(room_, tray_, delay, room_.come(Come::Wrench)); });
   room.on_come(Come::Wrench, [this](Seconds delay) {
     bring_on_tray(room_, tray_, wrench_, delay,
                   [this] { await_at_hooks(Step::Wrench, wrench_, kTightened, &SpoonStand::tighten); });
   });
-  room.on_out(Out::Wrench, leave(room, {tray_, wrench_->thumb}, Come::Utensils));
+  room.on_out(Out::Wrench, room.departure({tray_, wrench_->thumb}, Come::Utensils));
   room.on_come(Come::Utensils, [this] { await_utensil(); });
   room.on_out(Out::SpoonStand, [this](Seconds delay) { zoom_out(delay); });
 }
@@ -63,7 +63,7 @@ void SpoonStand::await_at_hooks(Step step, Tool* tool, Tag done, void (SpoonStan
 }
 
 void SpoonStand::point_to_hook(const Tool& from, Tag done) {
-  HandMethod(room_, from.position(), Nodes(hooks_).first_pending(done)->position() + Vec2{0, 10});
+  HandMethod(room_, from.position(), hooks_.first_pending(done)->position() + Vec2{0, 10});
 }
 
 // The tool takes hold of the hook, rocks it for two seconds, and goes home.
@@ -76,7 +76,7 @@ Action SpoonStand::work_at(Tool& tool, const Node& hook, const Action& grip) {
 void SpoonStand::pull(Node& hook) {
   room_.arrows.HideAllArrow();
   plier_->use->run(work_at(*plier_, hook, change_image("FKM_plier_use_2.png")), change_image("FKM_plier_use_1.png"),
-                   again_or_out(room_, Nodes(hooks_).first_pending(kPulled) != nullptr, Out::Plier));
+                   again_or_out(room_, hooks_.first_pending(kPulled) != nullptr, Out::Plier));
   hook.run(wait(0.5), wobble(4, 25), sound("DT_Dustbin_Catch.mp3"), spawn(move_by({0, -1000}, 1), rotate_by(360, 1)));
 }
 
@@ -94,23 +94,16 @@ void SpoonStand::bring_new_hooks(Seconds delay) {
 
 // Either hook fits either seat. The tray stays for as long as a hook is left on it.
 void SpoonStand::await_new_hook() {
-  const auto is_last = [this] { return new_hooks_[0]->placed || new_hooks_[1]->placed; };
-  const auto take = [this, is_last] {
-    room_.arrows.mark_pending(hooks_, kReplaced);
-    if (is_last()) tray_->step_aside();
-  };
-  const auto give_back = [this, is_last] {
-    if (is_last()) tray_->come_back();
-  };
   room_.await_drag({.step = Step::NewHooks,
                     .tools = new_hooks_,
                     .lift = kLift,
+                    .tray = tray_,
                     .targets = hooks_,
                     .done_tag = kReplaced,
                     .hint = [this] { point_to_hook(*first_unplaced(new_hooks_), kReplaced); },
-                    .on_pick = take,
+                    .on_pick = [this] { room_.arrows.mark_pending(hooks_, kReplaced); },
                     .on_hit = [this](Tool& new_hook, std::size_t index) { put_in(new_hook, *hooks_[index]); },
-                    .on_drop = give_back});
+                    .tray_waits_for_last = true});
 }
 
 void SpoonStand::put_in(Tool& new_hook, Node& hook) {
@@ -123,7 +116,7 @@ void SpoonStand::put_in(Tool& new_hook, Node& hook) {
 void SpoonStand::tighten(Node& hook) {
   room_.arrows.HideAllArrow();
   wrench_->use->run(work_at(*wrench_, hook),
-                    again_or_out(room_, Nodes(hooks_).first_pending(kTightened) != nullptr, Out::Wrench));
+                    again_or_out(room_, hooks_.first_pending(kTightened) != nullptr, Out::Wrench));
   hook.run(wait(0.5), wobble(3, 5), rotate_to(0, 0));
 }
 

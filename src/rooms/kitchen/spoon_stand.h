@@ -25,7 +25,7 @@ class SpoonStand : public Repair {
   void hang(Tool& utensil);
 
   // The broken hooks, which stand for the new ones once those are in.
-  std::vector<Sprite*> hooks_;
+  Sprites hooks_;
   ToolTray* tray_;
   Tool* plier_;
   Tools new_hooks_;

@@ -59,7 +59,7 @@ void Stove::take_cover_off() {
     cover.use->run(spawn(hop_to({153, 153}), scale_to(0.8f, 0.5)), room_.burst.at(cover.use), wait(1),
                    room_.come(Come::Wires));
   };
-  await_carry(room_, {94, 121}, {.step = Step::CoverOff, .tools = {cover_.piece()}, .lift = kLift, .on_hit = set_down});
+  room_.await_carry({94, 121}, {.step = Step::CoverOff, .tools = {cover_.piece()}, .lift = kLift, .on_hit = set_down});
 }
 
 // The cover is still shrunk, but reaches as far as it will at its full size.
@@ -71,8 +71,8 @@ void Stove::put_cover_back() {
     cover.use->run(spawn(hop_to(kCoverHome), scale_to(1, 0.5)), room_.burst.at(kCoverHome), squash_pulse(),
                    room_.come(Come::PinsIn, 0.2));
   };
-  await_carry(room_, {467, 313},
-              {.step = Step::CoverBack, .tools = {cover_.piece()}, .lift = kLift, .on_move = fit_if_near});
+  room_.await_carry({467, 313},
+                    {.step = Step::CoverBack, .tools = {cover_.piece()}, .lift = kLift, .on_move = fit_if_near});
 }
 
 }  // namespace kitchen

@@ -35,13 +35,13 @@ Toaster::Toaster(RoomView& room, Furniture furniture) : Repair(room, "FKM_toaste
     zoom_in(delay, [this] { crackle_ = audio::loop("benra_fire_burning.mp3"); });
     bring_extinguisher(delay + 0.5);
   });
-  room.on_out(Out::Extinguisher, leave(room, {extinguisher_->thumb}, Come::Dustbin));
+  room.on_out(Out::Extinguisher, room.departure({extinguisher_->thumb}, Come::Dustbin));
   room.on_come(Come::Dustbin, [this](Seconds delay) { bring_dustbin(delay); });
   room.on_out(Out::Dustbin, [this](Seconds delay) {
     slide({bin_front_, bread_->use, bin_back_}, -kBinTravel, room_.style.slide.out, delay, room_.come(Come::Hammer));
   });
   room.on_come(Come::Hammer, [this](Seconds delay) { bring_hammer(delay); });
-  room.on_out(Out::Hammer, leave(room, {tray_, hammer_->thumb}, Come::NewKnob));
+  room.on_out(Out::Hammer, room.departure({tray_, hammer_->thumb}, Come::NewKnob));
   room.on_come(Come::NewKnob, [this](Seconds delay) { bring_new_knob(delay); });
   room.on_come(Come::FirstTurn, [this](Seconds delay) {
     dismiss_tray(room_, tray_, delay, [this] { turn_knob(Step::FirstTurn, -10, room_.come(Come::SecondTurn)); });
@@ -52,9 +52,8 @@ Toaster::Toaster(RoomView& room, Furniture furniture) : Repair(room, "FKM_toaste
 
 void Toaster::bring_extinguisher(Seconds delay) {
   room_.bring_in({extinguisher_->thumb}, delay, [this] {
-    await_carry(
-        room_, kFire,
-        {.step = Step::Extinguisher, .tools = {extinguisher_}, .lift = {0, 150}, .on_hit = [this] { spray(); }});
+    room_.await_carry(
+        kFire, {.step = Step::Extinguisher, .tools = {extinguisher_}, .lift = {0, 150}, .on_hit = [this] { spray(); }});
   });
 }
 
@@ -101,8 +100,8 @@ void Toaster::DustBinEffect() {
 
 void Toaster::bring_hammer(Seconds delay) {
   bring_on_tray(room_, tray_, hammer_, delay, [this] {
-    await_carry(room_, kKnobTarget,
-                {.step = Step::Hammer, .tools = {hammer_}, .tray = tray_, .on_hit = [this] { knock_knob_off(); }});
+    room_.await_carry(
+        kKnobTarget, {.step = Step::Hammer, .tools = {hammer_}, .tray = tray_, .on_hit = [this] { knock_knob_off(); }});
   });
 }
 
@@ -119,8 +118,8 @@ void Toaster::bring_new_knob(Seconds delay) {
   knob_->set_image("FKM_toaster_btn_fix.png");
   knob_->set_position(kKnobSeat);
   bring_on_tray(room_, tray_, new_knob_, delay, [this] {
-    await_carry(room_, kKnobTarget,
-                {.step = Step::NewKnob, .tools = {new_knob_}, .tray = tray_, .on_hit = [this] { fit_knob(); }});
+    room_.await_carry(kKnobTarget,
+                      {.step = Step::NewKnob, .tools = {new_knob_}, .tray = tray_, .on_hit = [this] { fit_knob(); }});
   });
 }
 
@@ -139,7 +138,8 @@ void Toaster::turn_knob(Step step, float shift, const Action& then) {
     knob_->run(sound("FV_Wheel.mp3"), spawn(rotate_by(360, 1), move_by({shift, 0}, 1)), room_.burst.at(knob_), wait(1),
                then);
   };
-  room_.await_tap({.step = step, .on = {knob_}, .hint = [this] { show_tap(room_, knob_->position()); }, .then = turn});
+  room_.await_tap(
+      {.step = step, .on = {knob_}, .hint = [this] { room_.hand.HandTapEffect(knob_->position()); }, .then = turn});
 }
 
 }  // namespace kitchen

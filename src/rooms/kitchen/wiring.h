@@ -22,7 +22,7 @@ class Wiring {
 
   RoomView& room_;
   EndPairs ends_;
-  std::vector<Sprite*> wires_;
+  Sprites wires_;
   Node* spark_;
 };
 
