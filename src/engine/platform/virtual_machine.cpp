@@ -34,7 +34,7 @@ class Invocation {
 
     std::vector<jvalue> arguments;
     for (const Argument& argument : call.arguments) {
-      arguments.push_back(std::visit([this](const auto& value) { return to_java(value); }, argument));
+      arguments.push_back(std::visit([this](const auto& value) { return this->to_java(value); }, argument));
       if (failed()) return {};
     }
     if (call.signature.ends_with(")V")) {
