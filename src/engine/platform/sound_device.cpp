@@ -22,6 +22,8 @@ std::vector<std::int16_t> decode(const std::string& name) {
   const std::string file = files::read_asset(name).value_or("");
   const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
       Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE), Mix_FreeChunk);
+  // SDL frees a thread's error text by itself only if it started the thread.
+  SDL_TLSCleanup();
   if (!chunk || chunk->alen == 0) {
     log::bad_asset(name, "not a sound that can be played");
     return {};
