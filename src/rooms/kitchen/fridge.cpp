@@ -14,6 +14,7 @@ constexpr double kGain = 0.0816;
 Fridge::Fridge(RoomView& room, Furniture furniture) : Repair(room, "FKM_fridge_bg.png", std::move(furniture)) {
   const std::vector<Vec2> ice_points{{384, 619}, {395, 376}, {403, 164}, {747, 446}, {740, 259}};
   door_ = add_sprite("FKM_fridge_close.png", {555, 370});
+  preload_image("FKM_fridge_open.png");
   shelves_ = add_sprites("FKM_Tray_%d.png", {{332, 175}, {454, 178}}, {.visible = false});
   ice_ = add_sprites("FKM_fridge_ice_%d.png", ice_points, {.visible = false});
   water_ = add_sprites("FKM_water.png", ice_points, {.opacity = 0});

@@ -10,7 +10,9 @@ ScrewedCover::ScrewedCover(RoomView& room, CloseUp& close_up, ScrewedCoverOption
       tray_(add_tray(room)),
       head_(room.add_sprite(options_.spinning_head, kParkPoint)),
       driver_(room.add_tool(
-          {.thumb = "FKM_scre_driver_thumb.png", .use = "FKM_scre_driver_use_1.png", .waits_at = {1908, 225}})) {}
+          {.thumb = "FKM_scre_driver_thumb.png", .use = "FKM_scre_driver_use_1.png", .waits_at = {1908, 225}})) {
+  preload_image(options_.unscrewed_cover);
+}
 
 void ScrewedCover::unscrew(Step step, Seconds delay, Out then) {
   bring_on_tray(room_, tray_, driver_, delay, [=, this] { await_driver(step, kUnscrewed, then); });
