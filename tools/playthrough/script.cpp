@@ -63,6 +63,14 @@ Spot operator+(Spot spot, Vec2 offset) {
   }};
 }
 
+Spot below(Spot target, float distance) { return std::move(target) + Vec2{0, -distance}; }
+
+std::vector<Spot> each(std::string_view image, int count, Vec2 offset) {
+  std::vector<Spot> spots;
+  for (const std::string& name : frames(image, 1, count)) spots.push_back(on(name) + offset);
+  return spots;
+}
+
 Stroke tap(Spot spot) { return {.from = std::move(spot)}; }
 
 Stroke drag(Spot from, std::vector<Spot> through, float points_a_step) {
@@ -71,6 +79,14 @@ Stroke drag(Spot from, std::vector<Spot> through, float points_a_step) {
 
 Stroke rub(Spot from, std::vector<Spot> over, When as_long_as) {
   return {.from = std::move(from), .through = std::move(over), .scrub_while = std::move(as_long_as)};
+}
+
+Gesture opening(std::string name, When choosing, Vec2 indicator) {
+  const auto still_shows = [indicator] {
+    const Sprite* nearest = find("BV_c_fix_indicator.png", {.near = indicator});
+    return nearest != nullptr && nearest->position() == indicator;
+  };
+  return {std::move(name), std::move(choosing) && When{still_shows}, tap(at(indicator.x, indicator.y))};
 }
 
 bool enter_script(int level, Script (*make)()) { return entered().emplace(level, make).second; }

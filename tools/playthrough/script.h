@@ -52,6 +52,10 @@ Spot at(float x, float y);
 Spot on(std::string image, Which which = {});
 // So many points of the scene away from a spot.
 Spot operator+(Spot spot, Vec2 offset);
+// Where the finger goes for a tool that works this far above it.
+Spot below(Spot target, float distance);
+// The pictures numbered 1 to `count`, each moved by `offset`.
+std::vector<Spot> each(std::string_view image, int count, Vec2 offset = {});
 
 // What one finger does between going down and coming up.
 struct Stroke {
@@ -72,6 +76,9 @@ struct Gesture {
   When when;
   Stroke stroke;
 };
+
+// A tap on the FixIndicator at this point, for as long as that shows.
+Gesture opening(std::string name, When choosing, Vec2 indicator);
 
 struct Script {
   // The gestures that open the room's five objects, as `--order` counts them. The first in that order whose moment it

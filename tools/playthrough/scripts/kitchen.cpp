@@ -1,47 +1,21 @@
 #include "playthrough/script.h"
-#include "rooms/kitchen/kitchen_view.h"
+#include "rooms/kitchen/steps.h"
 
 namespace playthrough {
 namespace {
 
 using kitchen::Step;
 
-When awaits(Step step) {
-  return in<KitchenView>(
-      [step](const KitchenView& room) { return room.TouchStep == static_cast<int>(step) && room.TouchLock == 0; });
-}
-
-When holds(Step step) {
-  return in<KitchenView>([step](const KitchenView& room) { return room.TouchStep == static_cast<int>(step) + 1; });
-}
-
-// A tool works above the finger, so the finger aims this far below the target.
-Spot below(Spot target, float distance) { return std::move(target) + Vec2{0, -distance}; }
-
-// The pictures numbered 1 to `count`, each moved by `offset`.
-std::vector<Spot> each(std::string_view image, int count, Vec2 offset) {
-  std::vector<Spot> spots;
-  for (const std::string& name : frames(image, 1, count)) spots.push_back(on(name) + offset);
-  return spots;
-}
-
-Gesture opening(std::string name, Vec2 point) {
-  // Its indicator is the one that lies there, if that still shows.
-  const auto broken = [point] {
-    const Sprite* indicator = find("BV_c_fix_indicator.png", {.near = point});
-    return indicator != nullptr && indicator->position() == point;
-  };
-  return {std::move(name), awaits(Step::Choose) && When{broken}, tap(at(point.x, point.y))};
-}
-
 Script kitchen_script() {
   const Spot driver = on("FKM_scre_driver_thumb.png");
   const Spot cap = on("FKM_chimney_cap_2.png");
   const Spot cover = on("FKM_cable_up_part_2.png");
   const Spot knob = on("FKM_toaster_btn_fix.png");
+  const When choosing = awaits(Step::Choose);
   Script script{
-      .openings = {opening("stove", {265, 470}), opening("fridge", {769, 471}), opening("toaster", {512, 490}),
-                   opening("chimney", {285, 693}), opening("spoon stand", {544, 668})},
+      .openings = {opening("stove", choosing, {265, 470}), opening("fridge", choosing, {769, 471}),
+                   opening("toaster", choosing, {512, 490}), opening("chimney", choosing, {285, 693}),
+                   opening("spoon stand", choosing, {544, 668})},
       .gestures = {
           {"pins out", awaits(Step::PinsOut), drag(driver, {below(on("FKM_nail_close_Pin.png"), 195)})},
           {"cover off", awaits(Step::CoverOff), drag(cover, {at(94, 21)})},
@@ -54,9 +28,9 @@ Script kitchen_script() {
 
           {"open the door", awaits(Step::OpenDoor), tap(at(235, 350))},
           {"melt the ice", awaits(Step::Fan),
-           rub(on("FKM_fan_thumb.png"), each("FKM_fridge_ice_%d.png", 5, {0, -150}), holds(Step::Fan))},
+           rub(on("FKM_fan_thumb.png"), each("FKM_fridge_ice_%d.png", 5, {0, -150}), holding(Step::Fan))},
           {"wipe the water", awaits(Step::Hanky),
-           rub(on("FKM_hanky_thumb.png"), {below(on("FKM_water.png"), 100)}, holds(Step::Hanky))},
+           rub(on("FKM_hanky_thumb.png"), {below(on("FKM_water.png"), 100)}, holding(Step::Hanky))},
           {"shelf out", awaits(Step::ShelfOut), drag(on("FKM_Tray_2.png"), {at(81, 14)})},
           {"glue", awaits(Step::Glue), drag(on("FKM_Glue_thumb.png"), {at(366, 136)})},
           {"shelf back", awaits(Step::ShelfBack), drag(on("FKM_remove_part.png"), {at(445, 177)})},
@@ -71,7 +45,7 @@ Script kitchen_script() {
           {"screws out", awaits(Step::ScrewsOut), drag(driver, {below(on("FKM_fit_nail.png"), 195)})},
           {"cap off", awaits(Step::CapOff), drag(cap, {at(158, 32)})},
           {"blow the soot off", awaits(Step::Dryer),
-           rub(on("FKM_dryer_thumb.png"), each("FKM_ChimnyDirt_%d.png", 6, {160, -235}), holds(Step::Dryer))},
+           rub(on("FKM_dryer_thumb.png"), each("FKM_ChimnyDirt_%d.png", 6, {160, -235}), holding(Step::Dryer))},
           {"tap the lamp", awaits(Step::Light), tap(on("FKM_Light_1.png"))},
           {"cap back", awaits(Step::CapBack), drag(cap, {at(470, 345)})},
           {"screws in", awaits(Step::ScrewsIn), drag(driver, {below(on("FKM_open_nail.png"), 195)})},
