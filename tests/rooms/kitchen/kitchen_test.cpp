@@ -169,6 +169,7 @@ TEST_F(Kitchen, NothingHitsOnItsFirstMoveWhereverItIsGrabbed) {
                                                 {Step::CapBack, "FKM_chimney_cap_2.png"},
                                                 {Step::Plier, "FKM_plier_thumb.png"},
                                                 {Step::Wrench, "FKM_wrench_thumb.png"},
+                                                {Step::Utensils, "FKM_StripItem_1.png"},
                                                 {Step::Utensils, "FKM_StripItem_3.png"}};
   for (const auto& [step, image] : drags) {
     play_to(step);
