@@ -1,6 +1,8 @@
 #include "engine/geometry.h"
 
 #include <algorithm>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 namespace engine {
 
@@ -14,13 +16,11 @@ Rect Transform::apply(const Rect& box) const {
 }
 
 std::optional<Transform> Transform::inverse() const {
-  const float determinant = a * d - b * c;
-  if (!std::isnormal(determinant)) return std::nullopt;
-  Transform inverse{d / determinant, -b / determinant, -c / determinant, a / determinant};
-  const Vec2 origin = inverse.apply(Vec2{-tx, -ty});
-  inverse.tx = origin.x;
-  inverse.ty = origin.y;
-  return inverse;
+  const glm::mat2 linear(a, b, c, d);
+  if (!std::isnormal(glm::determinant(linear))) return std::nullopt;
+  const glm::mat2 back = glm::inverse(linear);
+  const glm::vec2 origin = back * glm::vec2(-tx, -ty);
+  return Transform{back[0].x, back[0].y, back[1].x, back[1].y, origin.x, origin.y};
 }
 
 }  // namespace engine

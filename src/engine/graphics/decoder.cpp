@@ -39,6 +39,8 @@ void Decoder::work(const std::stop_token& stop) {
   while (!stop.stop_requested()) {
     if (const std::shared_ptr<PendingImage> image = next(stop)) image->get();
   }
+  // SDL frees a thread's error text by itself only if it started the thread.
+  SDL_TLSCleanup();
 }
 
 std::shared_ptr<PendingImage> Decoder::next(const std::stop_token& stop) {
