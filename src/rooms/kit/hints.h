@@ -72,6 +72,8 @@ class HintArrows {
   void mark_showing(const Nodes& targets, Vec2 offset = {});
   void HideArrow(std::size_t arrow);
   void HideAllArrow();
+  // For a step whose target is the arrow itself.
+  Node* operator[](std::size_t arrow) const { return arrows_.at(arrow); }
 
  private:
   std::vector<Sprite*> arrows_;

@@ -23,11 +23,12 @@ Tool* StepScene::add_tool(Node& parent, const ToolOptions& options) {
   return &tools_.emplace_back(parent, options, style.tool_return.glide);
 }
 
-Tools StepScene::add_pieces(const Sprites& sprites, std::string_view use) {
+Tools StepScene::add_pieces(const Sprites& sprites, std::string_view use, const Look& use_look) {
   Tools pieces;
   for (Sprite* sprite : sprites) {
     const std::size_t index = pieces.size();
-    pieces.push_back(add_tool({.piece = sprite, .use = numbered(use, static_cast<int>(index) + 1), .index = index}));
+    pieces.push_back(add_tool(
+        {.piece = sprite, .use = numbered(use, static_cast<int>(index) + 1), .use_look = use_look, .index = index}));
   }
   return pieces;
 }
@@ -50,7 +51,7 @@ void StepScene::await_tap(Tap tap) {
     if (tapped == tap.on.end()) return false;
     TouchStep = tap.step.value + 1;
     TouchLock = 1;
-    Tap_Sound();
+    answer_touch(tap.sound);
     tap.then(tapped - tap.on.begin());
     return false;  // A tap holds nothing.
   };
@@ -111,6 +112,11 @@ void StepScene::lock_for(Seconds time) {
 
 void StepScene::touch_manage() { TouchLock = 0; }
 
+void StepScene::answer_touch(const std::optional<std::string>& clip) {
+  hand.HideHand();
+  if (const std::string name = clip.value_or(style.tap_sound); !name.empty()) audio::play(name);
+}
+
 void StepScene::touch_began() {
   const auto awaited = awaited_;
   if (TouchLock != 0 || !awaited || TouchStep != awaited->step.value || !awaited->began()) return;
@@ -138,8 +144,7 @@ bool StepScene::pick_up(Carry& carry) {
   if (picked == drag.tools.end()) return false;
 
   carry.held = picked - drag.tools.begin();
-  hand.HideHand();
-  audio::play(drag.pick_sound.empty() ? style.tap_sound : drag.pick_sound);
+  answer_touch(drag.pick_sound);
   carry.tool().pick_up();
   if (carry.moves_tray()) drag.tray->step_aside();
   drag.on_pick(carry.tool());

@@ -30,6 +30,8 @@ struct Tap {
   // Both count from now.
   Seconds hint_delay = 0;
   Seconds unlock_delay = 0;
+  // In place of the room's click. An empty name is silence.
+  std::optional<std::string> sound;
 };
 
 // Every `on_` is offered the tool; a script that runs on should keep that, not ask what is held by then.
@@ -70,8 +72,8 @@ struct Drag {
   // Both count from now.
   Seconds hint_delay = 0;
   Seconds unlock_delay = 0;
-  // In place of the room's own.
-  std::string pick_sound;
+  // In place of the room's own. An empty name is silence.
+  std::optional<std::string> pick_sound;
   std::optional<ToolReturn> tool_return;
   // The tray stays for as long as another of `tools` is left on it.
   bool tray_waits_for_last = false;
@@ -97,7 +99,7 @@ class StepScene : public RoomScene {
   Tool* add_tool(Node& parent, const ToolOptions& options);
   // A tool of each sprite, with its index. If `use` is given, that picture stands in for it while it is held; a "%d"
   // counts from 1.
-  Tools add_pieces(const Sprites& sprites, std::string_view use = {});
+  Tools add_pieces(const Sprites& sprites, std::string_view use = {}, const Look& use_look = {});
 
   // A `slide` in or out, as the room's ToolSlide says.
   void bring_in(const Nodes& nodes, Seconds delay = 0, const Action& then = {});
@@ -136,6 +138,7 @@ class StepScene : public RoomScene {
   struct Carry;
 
   void touch_manage();
+  void answer_touch(const std::optional<std::string>& clip);
   void delay_start(const std::function<void()>& hint, Seconds hint_delay, Seconds unlock_delay);
   bool pick_up(Carry& carry);
   void carry_along(Carry& carry);

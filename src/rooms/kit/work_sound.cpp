@@ -10,10 +10,11 @@ void WorkSound::loop(std::string_view clip) {
   LoopSoundId = audio::loop(clip);
 }
 
-void WorkSound::keep_playing(const WorkClip& clip) {
-  if (cooldown_->running_actions() > 0) return;
+bool WorkSound::keep_playing(const WorkClip& clip) {
+  if (cooldown_->running_actions() > 0) return false;
   play(clip.file);
   cooldown_->run(wait(clip.length));
+  return true;
 }
 
 void WorkSound::stop() {

@@ -19,7 +19,8 @@ class WorkSound {
   // Each of these first stops a loop that is running, which nothing could stop afterwards.
   void play(std::string_view clip);
   void loop(std::string_view clip);
-  void keep_playing(const WorkClip& clip);
+  // Returns whether the clip has started anew.
+  bool keep_playing(const WorkClip& clip);
 
   // Also ends the wait of `keep_playing`.
   void stop();
