@@ -100,6 +100,11 @@ void StepScene::finish_drag() {
   if (std::exchange(holding_, false)) TouchStep = awaited_->step.value + 2;
 }
 
+void StepScene::resume_drag() {
+  holding_ = true;
+  TouchStep = awaited_->step.value + 1;
+}
+
 void StepScene::lock_for(Seconds time) {
   unschedule(kUnlockTimer);
   TouchLock = 1;
@@ -153,6 +158,7 @@ bool StepScene::pick_up(Carry& carry) {
 
 void StepScene::carry_along(Carry& carry) {
   const Drag& drag = carry.drag;
+  carry.tool().intercept();
   Sprite& sprite = *carry.tool().use;
   const Vec2 point = TouchPoint() + drag.lift;
   sprite.set_position(sprite.parent() == this ? point : sprite.parent()->to_local(to_screen(point)));
@@ -183,6 +189,7 @@ void StepScene::let_go(const std::shared_ptr<Carry>& carry) {
   const ToolReturn& how = drag.tool_return ? *drag.tool_return : style.tool_return;
   Tool& tool = carry->tool();
 
+  tool.intercept();
   if (how.stops_work_sound) work_sound.stop();
   if (how.hides_arrows) arrows.HideAllArrow();
   if (carry->moves_tray()) drag.tray->come_back();

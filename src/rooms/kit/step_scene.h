@@ -121,6 +121,8 @@ class StepScene : public RoomScene {
 
   // The held thing has done its work: it no longer follows the finger, and lifting the finger does nothing.
   void finish_drag();
+  // Undoes that, with no pick-up: the next move of any finger carries it, and the next lift lets it go.
+  void resume_drag();
   // Keeps new touches out for a while. The last call decides.
   void lock_for(Seconds time);
 

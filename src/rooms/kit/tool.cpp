@@ -35,6 +35,10 @@ void Tool::pick_up() {
   }
 }
 
+void Tool::intercept() {
+  if (std::exchange(going_home_, false)) use->stop_actions();
+}
+
 void Tool::put_down() {
   going_home_ = false;
   use->set_visible(false);

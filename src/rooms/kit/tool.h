@@ -34,6 +34,8 @@ class Tool {
 
   // Cuts short a way home that is still running.
   void pick_up();
+  // Stops it where it is, if it is on its way home. Two ways home at once would add up, and take it off the screen.
+  void intercept();
   // Back to its waiting looks, where it is.
   void put_down();
   // For `use` to run: the way home, then `put_down`.
