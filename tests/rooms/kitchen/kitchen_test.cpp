@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "playthrough/player.h"
 #include "rooms/kitchen/kitchen_view.h"
+#include "rooms/room_test.h"
 
 namespace playthrough {
 namespace {
@@ -12,41 +12,17 @@ using kitchen::Step;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-constexpr Seconds kFrames = 3 * kStepSeconds;
-
-class Kitchen : public testing::Test {
+class Kitchen : public RoomTest {
  protected:
-  Kitchen() { driver_.open_level(1); }
+  Kitchen() : RoomTest(1) {}
 
   static const KitchenView& room() { return *scene_as<KitchenView>(); }
   static bool awaits(Step step) { return room().TouchStep == static_cast<int>(step) && room().TouchLock == 0; }
-  static bool holds(Step step) { return room().TouchStep == static_cast<int>(step) + 1; }
   static const Sprite& sprite(std::string_view image) { return *find(image, {.unseen = true}); }
 
   void play_to(Step step) {
     ASSERT_EQ(play_until(driver_, 1, {[step] { return awaits(step); }}), std::nullopt);
   }
-
-  Seconds time_until(Step step) {
-    const Seconds start = driver_.time();
-    driver_.wait_until([step] { return awaits(step); });
-    return driver_.time() - start;
-  }
-
-  // Picks something up, and takes it to a point in a single move.
-  void carry(std::string_view image, Vec2 to) {
-    driver_.down(find(image)->position());
-    driver_.step();
-    driver_.move(to);
-    driver_.step();
-  }
-
-  void let_go() {
-    driver_.up();
-    driver_.wait(0.6);
-  }
-
-  Driver driver_;
 };
 
 TEST_F(Kitchen, TakesItsFirstTapAfterTwelveAndAHalfSeconds) { EXPECT_NEAR(time_until(Step::Choose), 12.54, kFrames); }

@@ -1,0 +1,42 @@
+// What a room's own tests start from: the game, with that room just opened.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "playthrough/player.h"
+
+namespace playthrough {
+
+// The slack in a time that several scripts add up to.
+inline constexpr Seconds kFrames = 3 * kStepSeconds;
+
+class RoomTest : public testing::Test {
+ protected:
+  explicit RoomTest(int level) { driver_.open_level(level); }
+
+  static bool holds(StepNumber step) { return holding(step).holds(); }
+
+  Seconds time_until(StepNumber step) {
+    const Seconds start = driver_.time();
+    driver_.wait_until(awaits(step).holds);
+    return driver_.time() - start;
+  }
+
+  // Picks something up, and takes it to a point in a single move.
+  void carry(std::string_view image, Vec2 to) {
+    driver_.down(find(image)->position());
+    driver_.step();
+    driver_.move(to);
+    driver_.step();
+  }
+
+  // And waits for it to be home.
+  void let_go() {
+    driver_.up();
+    driver_.wait(0.7);
+  }
+
+  Driver driver_;
+};
+
+}  // namespace playthrough
