@@ -1,5 +1,6 @@
 #include "app/room_table.h"
 
+#include "rooms/garden/garden_view.h"
 #include "rooms/kitchen/kitchen_view.h"
 
 RoomTable room_table() {
@@ -7,7 +8,7 @@ RoomTable room_table() {
       // 1: the kitchen
       make_room<KitchenView>,
       // 2: the garden
-      nullptr,
+      make_room<Garden_view>,
       // 3: the study room
       nullptr,
       // 4: the bathroom
