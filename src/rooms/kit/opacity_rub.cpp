@@ -42,6 +42,7 @@ void OpacityRub::finish() const {
   options_.spots.set({.opacity = cleared_opacity()});
   options_.fading.set({.opacity = 0});
   options_.appearing.set({.opacity = kOpaque});
+  if (!options_.rounds_off) return;
   room_.progress.set_percentage(100);
   room_.work_sound.stop();
 }

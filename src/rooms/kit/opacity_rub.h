@@ -26,6 +26,8 @@ struct OpacityRubOptions {
   // Both are offered the spot and its index.
   Handler<Node&, std::size_t> on_contact;
   Handler<Node&, std::size_t> on_cleared;
+  // If not, the end of the work leaves the bar where it is and lets the clip play out.
+  bool rounds_off = true;
 };
 
 // Its progress is all in the nodes and the bar, so a step's `on_move` can simply keep a copy.

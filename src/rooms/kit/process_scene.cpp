@@ -37,6 +37,28 @@ void ProcessScene::send_away(const Nodes& nodes, const Action& then) {
   slide(nodes, -style.slide.travel, style.slide.out, 0, then);
 }
 
+void ProcessScene::OneWayHand(const TaskTool& tool, const Nodes& targets, Vec2 offset) {
+  hand.HideHand();
+  const auto target = std::ranges::find(targets, kPending, &Node::tag);
+  if (target != targets.end()) hint_to(tool, (*target)->position() + offset);
+}
+
+void ProcessScene::OneWayHand(const TaskTools& pieces, const std::vector<Vec2>& places) {
+  hand.HideHand();
+  const auto piece = std::ranges::find(pieces, kPending, &Node::tag);
+  if (piece != pieces.end()) hint_to(**piece, places[piece - pieces.begin()]);
+}
+
+Sprites ProcessScene::add_rings(const std::vector<Vec2>& points, Vec2 offset, int z) {
+  Sprites rings;
+  for (const Vec2 point : points) {
+    auto* ring = add<HintRing>("Tool_1_round.png", point + offset, Look{.z = z});
+    ring->turn();
+    rings.push_back(ring);
+  }
+  return rings;
+}
+
 std::optional<std::size_t> ProcessScene::hits(const Nodes& targets) const {
   for (std::size_t k = 0; k < targets.size(); ++k) {
     if (targets[k]->tag() == kPending && overlap(*TipMarker, *targets[k])) return k;
@@ -55,7 +77,9 @@ void ProcessScene::ToolEnd(TaskTool& tool) {
   });
 }
 
-void ProcessScene::show_hint(const TaskTool& tool) { hand.after(0, tool.options.hint); }
+void ProcessScene::show_hint(const TaskTool& tool) {
+  if (tool.options.hint) hand.after(0, tool.options.hint);
+}
 
 void ProcessScene::begin_drag(std::function<void()> moved, std::function<void()> released) {
   Dragging = true;

@@ -36,7 +36,7 @@ struct TaskToolOptions {
   bool moves_tray = false;
   int moves_tray_from = 0;
 
-  // Shown when it has arrived, and each time it is home again.
+  // Shown when it has arrived, and each time it is home again. Without one, the hand is left as it is.
   std::function<void()> hint;
   // Makes it a thing to tap, not to carry.
   Handler<TaskTool&> on_tap;
@@ -63,6 +63,8 @@ class TaskTool : public Sprite {
   bool sent_tray_aside_ = false;
 };
 
+using TaskTools = NodeList<TaskTool>;
+
 class ProcessScene : public RoomScene {
  protected:
   // `tray_time` is how long the tray takes to step aside.
@@ -81,9 +83,16 @@ class ProcessScene : public RoomScene {
   void send_away(const Nodes& nodes, const Action& then = {});
   // The hand goes from the tool's home to a point.
   void hint_to(const TaskTool& tool, Vec2 point) { hand.OneWayHandMove(tool.home(), point); }
+  // The same to the first target that is kPending, plus `offset`. With none, the hand is put away.
+  void OneWayHand(const TaskTool& tool, const Nodes& targets, Vec2 offset = {});
+  // From the first piece that is kPending to its own place.
+  void OneWayHand(const TaskTools& pieces, const std::vector<Vec2>& places);
+  // Hidden rings that turn, one at each point plus `offset`.
+  Sprites add_rings(const std::vector<Vec2>& points, Vec2 offset, int z);
 
   // The index of the first target that is kPending and under the TipMarker.
   std::optional<std::size_t> hits(const Nodes& targets) const;
+  bool tip_meets(const Rect& box) const { return TipMarker->bounding_box().intersects(box); }
   // The held thing has done its work: it no longer follows the finger, and lifting the finger does nothing.
   void finish_drag() { Dragging = false; }
   // Sends a tool home, and the tray back if the tool sent it aside.
