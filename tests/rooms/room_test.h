@@ -36,6 +36,20 @@ class RoomTest : public testing::Test {
     driver_.wait(0.7);
   }
 
+  // Fails if the thing is not picked up, or hits on its first move.
+  void grab_by_each_corner(std::string_view image, StepNumber step) {
+    const Rect box = find(image)->screen_box();
+    for (const float x : {box.x + 1, box.right() - 1}) {
+      for (const float y : {box.y + 1, box.top() - 1}) {
+        driver_.down({x, y});
+        driver_.step();
+        driver_.wiggle(1);
+        ASSERT_TRUE(holds(step)) << image << " grabbed at " << x << ", " << y;
+        let_go();
+      }
+    }
+  }
+
   Driver driver_;
 };
 

@@ -149,16 +149,7 @@ TEST_F(Kitchen, NothingHitsOnItsFirstMoveWhereverItIsGrabbed) {
                                                 {Step::Utensils, "FKM_StripItem_3.png"}};
   for (const auto& [step, image] : drags) {
     play_to(step);
-    const Rect box = find(image)->screen_box();
-    for (const float x : {box.x + 1, box.right() - 1}) {
-      for (const float y : {box.y + 1, box.top() - 1}) {
-        driver_.down({x, y});
-        driver_.step();
-        driver_.wiggle(1);
-        ASSERT_TRUE(holds(step)) << image << " grabbed at " << x << ", " << y;
-        let_go();
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(grab_by_each_corner(image, step));
   }
 }
 
