@@ -6,6 +6,12 @@ Action with_sound(const Action& motion, const std::string& clip) {
   return clip.empty() ? motion : sequence(sound(clip), motion);
 }
 
+Action take_shapes(std::initializer_list<Vec2> scales, Seconds time_each) {
+  std::vector<Action> shapes;
+  for (const Vec2 scale : scales) shapes.push_back(scale_to(scale, time_each));
+  return sequence(std::move(shapes));
+}
+
 Action gulp(float height, float angle) { return spawn(scale_to(Vec2{1, height}, 0.2), rotate_to(angle, 0.2)); }
 
 }  // namespace
@@ -45,13 +51,9 @@ ParticleSystem* add_particles(Node& parent, std::string_view file, Vec2 position
 
 Action hop_to(Vec2 point) { return jump_to(point, 0.5, {.height = 100}); }
 
-Action squash_pulse() {
-  std::vector<Action> shapes;
-  for (const Vec2 shape : {Vec2{0.8f, 1}, {1, 0.8f}, {1, 1}, {1.1f, 0.9f}, {0.9f, 1}, {1, 1}}) {
-    shapes.push_back(scale_to(shape, 0.1));
-  }
-  return sequence(std::move(shapes));
-}
+Action squash_pulse() { return take_shapes({{0.8f, 1}, {1, 0.8f}, {1, 1}, {1.1f, 0.9f}, {0.9f, 1}, {1, 1}}, 0.1); }
+
+Action slow_squash() { return take_shapes({{0.95f, 1}, {1, 0.95f}, {1, 1}, {1.05f, 0.95f}, {0.95f, 1}, {1, 1}}, 0.2); }
 
 Action bin_wobble() { return sequence(gulp(1.1f, -2), gulp(1.2f, 0), gulp(1.1f, 2), gulp(1, 0)); }
 

@@ -37,6 +37,8 @@ ParticleSystem* add_particles(Node& parent, std::string_view file, Vec2 position
 Action hop_to(Vec2 point);
 // The wobble of a piece that has just snapped into place: 0.6 s.
 Action squash_pulse();
+// A gentler one: 1.2 s.
+Action slow_squash();
 // The gulp of a dustbin: 0.8 s.
 Action bin_wobble();
 // For a Sprite.
