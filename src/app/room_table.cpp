@@ -2,6 +2,7 @@
 
 #include "rooms/garden/garden_view.h"
 #include "rooms/kitchen/kitchen_view.h"
+#include "rooms/storeroom/storeroom_view.h"
 
 RoomTable room_table() {
   return {
@@ -20,7 +21,7 @@ RoomTable room_table() {
       // 7: the play room
       nullptr,
       // 8: the storeroom
-      nullptr,
+      make_room<Storeroom_View>,
       // 9: the garage
       nullptr,
       // 10: the bedroom
