@@ -57,6 +57,15 @@ Action slow_squash() { return take_shapes({{0.95f, 1}, {1, 0.95f}, {1, 1}, {1.05
 
 Action bin_wobble() { return sequence(gulp(1.1f, -2), gulp(1.2f, 0), gulp(1.1f, 2), gulp(1, 0)); }
 
+Action knock_loose() {
+  return repeat(2, sound("HS_Hammer.mp3"), rotate_to(5, 0.2), sound("HS_Hammer.mp3"), rotate_to(-5, 0.2));
+}
+
+Action tumble_into_bin() {
+  return sequence(move_by({0, 80}, 0.2), spawn(move_by({0, -180}, 0.5), rotate_to(720, 0.5), scale_to(0.5f, 0.5)),
+                  hide());
+}
+
 Action change_image(std::string image) {
   return with_node([image = std::move(image)](Node& node) { dynamic_cast<Sprite&>(node).set_image(image); });
 }

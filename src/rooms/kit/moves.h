@@ -41,6 +41,10 @@ Action squash_pulse();
 Action slow_squash();
 // The gulp of a dustbin: 0.8 s.
 Action bin_wobble();
+// Four knocks that shake an old part loose: 0.8 s.
+Action knock_loose();
+// For a child of a dustbin, put at its mouth: a hop, and a tumble out of sight. 0.7 s.
+Action tumble_into_bin();
 // For a Sprite.
 Action change_image(std::string image);
 
