@@ -41,7 +41,7 @@ float roll(Dice& dice, ParticleRecipe::Range range) {
 Particle make_particle(const ParticleRecipe& recipe, Dice& dice) {
   const float angle = roll(dice, recipe.angle) * kRadiansPerDegree;
   return {
-      .position = {roll(dice, {0, recipe.spread.x}), roll(dice, {0, recipe.spread.y})},
+      .position = {roll(dice, {recipe.origin.x, recipe.spread.x}), roll(dice, {recipe.origin.y, recipe.spread.y})},
       .velocity = Vec2{std::cos(angle), std::sin(angle)} * roll(dice, recipe.speed),
       .radial_acceleration = roll(dice, recipe.radial_acceleration),
       .tangential_acceleration = roll(dice, recipe.tangential_acceleration),

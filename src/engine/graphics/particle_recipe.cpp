@@ -75,6 +75,7 @@ ParticleRecipe recipe_from(const Dictionary& keys) {
       .tangential_acceleration = keys.range("tangentialAcceleration"),
       .gravity = keys.vector("gravity"),
       .spread = keys.vector("spread"),
+      .origin = keys.vector("origin"),
       .drag = keys.number("drag"),
       .start_color = keys.color("startColor"),
       .end_color = keys.color("endColor"),

@@ -42,6 +42,8 @@ struct ParticleRecipe {
   Vec2 gravity;
   // Half the area that they are born in.
   Vec2 spread;
+  // The middle of that area, from the emitter.
+  Vec2 origin;
   // The share of its speed that a particle loses in a second.
   float drag = 0;
 

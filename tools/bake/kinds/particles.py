@@ -14,7 +14,8 @@ _VARYING = (
 
 _DEFAULTS = {
     **dict.fromkeys(_VARYING, "0"),
-    **dict.fromkeys(["gravityX", "gravityY", "spreadX", "spreadY", "drag", "fadeIn", "burst", "maxParticles"], "0"),
+    **dict.fromkeys(["gravityX", "gravityY", "spreadX", "spreadY", "originX", "originY"], "0"),
+    **dict.fromkeys(["drag", "fadeIn", "burst", "maxParticles"], "0"),
     "texture": "",
     "additive": "no",
     "duration": "-1",
