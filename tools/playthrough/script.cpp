@@ -83,7 +83,8 @@ Stroke rub(Spot from, std::vector<Spot> over, When as_long_as) {
 
 Gesture opening(std::string name, When choosing, Vec2 indicator) {
   const auto still_shows = [indicator] {
-    const Sprite* nearest = find("BV_c_fix_indicator.png", {.near = indicator});
+    const auto* room = scene_as<RoomScene>();
+    const Sprite* nearest = room ? find(room->style.overview.indicator, {.near = indicator}) : nullptr;
     return nearest != nullptr && nearest->position() == indicator;
   };
   return {std::move(name), std::move(choosing) && When{still_shows}, tap(at(indicator.x, indicator.y))};

@@ -5,5 +5,5 @@
 
 class FixIndicator : public Sprite {
  public:
-  explicit FixIndicator(Vec2 position);
+  FixIndicator(std::string_view image, Vec2 position);
 };

@@ -29,9 +29,9 @@ void PaintReveal::show_nothing() {
   clip_->set_inverted(false);
 }
 
-SensorDots::SensorDots(RoomScene& room, const std::vector<Vec2>& points, float scale) {
-  for (const Vec2 point : points) dots_.push_back(room.add_hit_proxy(point, scale));
-}
+SensorDots::SensorDots(RoomScene& room, const std::vector<Vec2>& points, float scale, std::string_view image)
+    : dots_(add_sprites(room, image.empty() ? room.style.marker.image : image, points,
+                        {.scale = scale, .visible = false})) {}
 
 int SensorDots::cover(const Node& probe) {
   const int before = covered_;

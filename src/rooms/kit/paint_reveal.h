@@ -40,10 +40,10 @@ class PaintReveal {
   Sprite* picture_;
 };
 
-// Unseen copies of the room's marker. Each counts once, when it is first touched.
+// Unseen copies of the room's marker, or of `image`. Each counts once, when it is first touched.
 class SensorDots {
  public:
-  SensorDots(RoomScene& room, const std::vector<Vec2>& points, float scale = 1);
+  SensorDots(RoomScene& room, const std::vector<Vec2>& points, float scale = 1, std::string_view image = {});
 
   // Returns how many dots `probe` has covered that were not covered before.
   int cover(const Node& probe);

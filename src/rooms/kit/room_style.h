@@ -69,6 +69,7 @@ struct OverviewOptions {
   StepNumber step;
   // Whether the tap on an object is heard.
   bool clicks = true;
+  std::string indicator = "BV_c_fix_indicator.png";
 };
 
 struct RoomStyle {

@@ -5,7 +5,7 @@
 #include "shell/coin_panal.h"
 
 FixIndicator* RoomView::add_object(BrokenObject object) {
-  auto* indicator = add<FixIndicator>(object.indicator);
+  auto* indicator = add<FixIndicator>(style.overview.indicator, object.indicator);
   objects_.push_back({indicator, object.tap_area ? object.tap_area : indicator, std::move(object.open)});
   return indicator;
 }
