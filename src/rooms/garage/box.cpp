@@ -17,7 +17,7 @@ constexpr Vec2 kOpeningForTape{260, 467};
 constexpr Vec2 kOpeningForItems{260, 442};
 constexpr Vec2 kInside{214, 493};
 const std::vector<Vec2> kItems{{590.326f, 539.256f}, {839.59f, 519.245f}, {634.03f, 380.56f}, {825.816f, 321.765f},
-                               {140.965f, 95.86f},   {450.38f, 182.485f},  {626.79f, 67.205f}};
+                               {140.965f, 95.86f},   {450.38f, 182.485f}, {626.79f, 67.205f}};
 constexpr Vec2 kStripHintFrom{832, 111};
 constexpr Vec2 kStripHintTo{306, 483};
 
@@ -82,7 +82,10 @@ void GarageProcess_4::bring_tape() {
   await_tool({.step = BoxStep::SideTape,
               .tools = {tape_},
               .targets = {TipMarker},
-              .hint = [this] { hand.OneWayHandMove({856, 125}, {281, 359}); },
+              .hint =
+                  [this] {
+                    hand.OneWayHandMove({856, 125}, {281, 359});
+                  },
               .on_pick = [this] { TipMarker->set_position(kOpeningForTape); },
               .on_hit = [this] { tape_side(); }},
              Tray::Ducks);
@@ -105,7 +108,10 @@ void GarageProcess_4::await_items() {
   await_tool({.step = BoxStep::Items,
               .tools = items_,
               .targets = {TipMarker},
-              .hint = [this] { hand.OneWayHandMove({792, 327}, {333, 427}); },
+              .hint =
+                  [this] {
+                    hand.OneWayHandMove({792, 327}, {333, 427});
+                  },
               .on_pick =
                   [this](Tool& item) {
                     item.thumb->set_position(TouchPoint());

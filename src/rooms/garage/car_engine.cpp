@@ -69,7 +69,10 @@ void GarageProcess_2::bring_water() {
   await_tool({.step = EngineStep::Water,
               .tools = {water_can_},
               .tip = Vec2{-150, -60},
-              .hint = [this] { hand.OneWayHandMove(kHintFrom, {535, 376}); },
+              .hint =
+                  [this] {
+                    hand.OneWayHandMove(kHintFrom, {535, 376});
+                  },
               .on_pick = [this] { progress.ProgressPanel_Come(); },
               .on_move = [this] { pour_water(); },
               .on_drop = [this] { shower_->set_visible(false); }},
@@ -98,7 +101,10 @@ void GarageProcess_2::bring_welder() {
   await_tool({.step = EngineStep::Welder,
               .tools = {welder_},
               .tip = Vec2{-120, 150},
-              .hint = [this] { hand.OneWayHandMove(kHintFrom, {853, 413}); },
+              .hint =
+                  [this] {
+                    hand.OneWayHandMove(kHintFrom, {853, 413});
+                  },
               .on_pick =
                   [this] {
                     progress.ProgressPanel_Come();
@@ -179,7 +185,8 @@ void GarageProcess_2::pour_oil() {
   oil_can_->thumb->run(place({397, 532}), rotate_to(-90, 0.5), hide(), wait(2), show(), rotate_to(0, 0.5),
                        move_to(oil_can_->HomePosition, 0.5), wait(0.5), move_by({1000, 0}, 0.2), wait(0.6),
                        come(Come::CapBack));
-  pouring_can_->run(wait(0.5), show(), wait(2), [this] { oil_->stop(); }, hide(), burst.at(kFiller));
+  pouring_can_->run(
+      wait(0.5), show(), wait(2), [this] { oil_->stop(); }, hide(), burst.at(kFiller));
   tray->run(wait(3.3), move_by({-1000, 0}, 0.2), wait(0.5), move_by({1000, 0}, 0.2), place(kTrayParked));
 }
 

@@ -12,9 +12,9 @@ coin_panal* coin_GarageView = nullptr;
 namespace {
 
 RoomIntroOptions garage_intro() {
-  RoomIntroOptions intro = hub_intro(
-      "Hey...there is so many broken item in Garage.So,You have to fix it all this to make garage clean.",
-      "girlSpeech.mp3");
+  RoomIntroOptions intro =
+      hub_intro("Hey...there is so many broken item in Garage.So,You have to fix it all this to make garage clean.",
+                "girlSpeech.mp3");
   // The veil is there from the first frame.
   intro.shade_at = std::nullopt;
   intro.skip_at = 1.5;

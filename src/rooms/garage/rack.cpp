@@ -67,13 +67,14 @@ GarageProcess_3::GarageProcess_3()
       hammer_(add_tool_at(kToolHome, {.thumb = "hammer_thumb_lanto.png", .use = "hammer_use_1_Varne.png"})),
       spray_(add_tool_at(kToolHome, {.thumb = "colorspray_thumb_lanto.png", .use = "colorspray_use_1_lanto.png"})),
       mist_(add_particles(*spray_->use, "blue_spray 2.plist", {16, 176})),
-      spraying_(*this, {.spots = {dust_}, .gain = 0.39, .done_at = 95, .clip = {"paint_sound.mp3", 0.15},
-                        .on_contact = [this] {
-                          mist_->restart();
-                          if (spray_->use->running_actions() == 0) {
-                            spray_->use->run(forever(animate(frames("colorspray_use_%d_lanto.png", 1, 2), 0.5)));
-                          }
-                        }}) {
+      spraying_(
+          *this,
+          {.spots = {dust_}, .gain = 0.39, .done_at = 95, .clip = {"paint_sound.mp3", 0.15}, .on_contact = [this] {
+             mist_->restart();
+             if (spray_->use->running_actions() == 0) {
+               spray_->use->run(forever(animate(frames("colorspray_use_%d_lanto.png", 1, 2), 0.5)));
+             }
+           }}) {
   mist_->stop();
   for (std::size_t k = 0; k < kItemPlaces.size(); ++k) {
     shadows_.push_back(add_sprite(numbered("rack_items_shadow_%d_lanto.png", static_cast<int>(k) + 1), kItemPlaces[k],
@@ -141,11 +142,14 @@ void GarageProcess_3::turn_bolt(const WrenchRound& round, std::size_t bolt) {
 
   Sprite* turned = bolts_[bolt];
   const bool taking_out = round.step == RackStep::OldBolts;
-  wrench_->use->run(place(kWrenchOn[bolt]), repeat(3, rotate_to(-5, 0.3), rotate_to(5, 0.3)), [this, turned, taking_out] {
-    work_sound.stop();
-    burst.ToolCompleteParticle(turned->position());
-    if (taking_out) turned->run(spawn(sound("MacroTool_Come.mp3"), move_by({0, -1000}, 1, Ease::BackInOut)));
-  }, wait(0.5), wrench_->go_home(kQuietHome));
+  wrench_->use->run(
+      place(kWrenchOn[bolt]), repeat(3, rotate_to(-5, 0.3), rotate_to(5, 0.3)),
+      [this, turned, taking_out] {
+        work_sound.stop();
+        burst.ToolCompleteParticle(turned->position());
+        if (taking_out) turned->run(spawn(sound("MacroTool_Come.mp3"), move_by({0, -1000}, 1, Ease::BackInOut)));
+      },
+      wait(0.5), wrench_->go_home(kQuietHome));
 
   if (StepCounter == 1) {
     tray->run(wait(2.6), move_by({-1000, 0}, 0.2));
@@ -161,7 +165,10 @@ void GarageProcess_3::turn_bolt(const WrenchRound& round, std::size_t bolt) {
 void GarageProcess_3::offer_bent_plank() {
   await_tap({.step = RackStep::BentPlank,
              .on = {bent_planks_[0]},
-             .hint = [this] { hand.HandTapEffect({475, 512}); },
+             .hint =
+                 [this] {
+                   hand.HandTapEffect({475, 512});
+                 },
              .then =
                  [this] {
                    bent_planks_[0]->run(spawn(sound("MacroTool_Come.mp3"), move_by({0, -1000}, 1, Ease::BackInOut)),
@@ -176,8 +183,14 @@ void GarageProcess_3::bring_plank() {
               .tools = {plank_},
               .targets = {TipMarker},
               .quiet_hit = true,
-              .hint = [this] { hand.OneWayHandMove({856, 125}, {472, 462}); },
-              .on_pick = [this] { TipMarker->set_position({478, 370}); },
+              .hint =
+                  [this] {
+                    hand.OneWayHandMove({856, 125}, {472, 462});
+                  },
+              .on_pick =
+                  [this] {
+                    TipMarker->set_position({478, 370});
+                  },
               .on_hit = [this] { fit_plank(); }},
              Tray::Ducks);
 }
@@ -193,7 +206,10 @@ void GarageProcess_3::bring_bolts() {
   bring_in({bolt_->thumb, tray});
   await_tool({.step = RackStep::NewBolts,
               .tools = {bolt_},
-              .hint = [this] { hand.OneWayHandMove({852, 113}, {632, 415}); },
+              .hint =
+                  [this] {
+                    hand.OneWayHandMove({852, 113}, {632, 415});
+                  },
               .on_move = [this] { put_in_bolt(); },
               .on_drop =
                   [this] {
@@ -234,7 +250,10 @@ void GarageProcess_3::bring_hammer() {
               .tools = {hammer_},
               .targets = {TipMarker},
               .quiet_hit = true,
-              .hint = [this] { hand.OneWayHandMove({845, 99}, kMiddlePlank); },
+              .hint =
+                  [this] {
+                    hand.OneWayHandMove({845, 99}, kMiddlePlank);
+                  },
               .on_pick = [this] { TipMarker->set_position(kMiddlePlank); },
               .on_hit = [this] { hammer_plank(); }},
              Tray::Ducks);
@@ -242,13 +261,14 @@ void GarageProcess_3::bring_hammer() {
 
 // Three quick blows straighten the middle plank.
 void GarageProcess_3::hammer_plank() {
-  hammer_->use->run(place({484.019f, 209.296f}), jump_by({0, 0}, 0.5, {.height = 100}),
-                    repeat(3, spawn(animate(frames("hammer_use_%d_Varne.png", 1, 3), 0.1), sound("HS_Hammer.mp3"))),
-                    [this] {
-                      bent_planks_[1]->set_image("bent_plank_use_2_lanto.png");
-                      burst.ToolCompleteParticle(kMiddlePlank);
-                    },
-                    wait(0.5), hammer_->go_home(kQuietHome));
+  hammer_->use->run(
+      place({484.019f, 209.296f}), jump_by({0, 0}, 0.5, {.height = 100}),
+      repeat(3, spawn(animate(frames("hammer_use_%d_Varne.png", 1, 3), 0.1), sound("HS_Hammer.mp3"))),
+      [this] {
+        bent_planks_[1]->set_image("bent_plank_use_2_lanto.png");
+        burst.ToolCompleteParticle(kMiddlePlank);
+      },
+      wait(0.5), hammer_->go_home(kQuietHome));
   hammer_->thumb->run(wait(2.5), show(), wait(0.5), move_by({1000, 0}, 0.2), wait(0.6), come(Come::Spray));
   tray->run(wait(2.3), move_by({-1000, 0}, 0.2), wait(0.5), move_by({1000, 0}, 0.2), place(kTrayParked));
 }
@@ -258,7 +278,10 @@ void GarageProcess_3::bring_spray() {
   await_tool({.step = RackStep::Spray,
               .tools = {spray_},
               .tip = Vec2{-50, 70},
-              .hint = [this] { hand.OneWayHandMove({829, 110}, {449, 130}); },
+              .hint =
+                  [this] {
+                    hand.OneWayHandMove({829, 110}, {449, 130});
+                  },
               .on_pick =
                   [this] {
                     progress.ProgressPanel_Come();
@@ -321,6 +344,6 @@ void GarageProcess_3::shelve_item(Tool& item) {
     return;
   }
   next_item_ = 1000;
-  tray->run(wait(1.5), spawn(sound("MacroTool_Come.mp3"), move_by({1000, 0}, 1, Ease::BackInOut)),
-            place(kTrayParked), wait(1), [this] { finish_task(); });
+  tray->run(wait(1.5), spawn(sound("MacroTool_Come.mp3"), move_by({1000, 0}, 1, Ease::BackInOut)), place(kTrayParked),
+            wait(1), [this] { finish_task(); });
 }

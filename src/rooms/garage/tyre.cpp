@@ -27,8 +27,8 @@ GarageProcess_5::GarageProcess_5()
       spots_(add_sprites(*this, "oil_floor%d_lanto.png", {{135, 96}, {395, 102}, {671, 121}})),
       screw_(add_sprite("screw_1_lanto.png", {779, 297})),
       mop_(add_tool_at(kToolHome, {.thumb = "mop_thumb_lanto.png", .use = "mop_use_lanto.png"})),
-      screwdriver_(add_tool_at(kToolHome,
-                               {.thumb = "screw_driver_thumb_lanto.png", .use = "screw_driver_use_1_lanto.png"})),
+      screwdriver_(
+          add_tool_at(kToolHome, {.thumb = "screw_driver_thumb_lanto.png", .use = "screw_driver_use_1_lanto.png"})),
       pump_(add_tool_at({895, 169}, {.thumb = "airpump_thumb_lanto.png"})),
       pumping_(add_sprite("airpump_use_1_lanto.png", {670, 285}, {.visible = false})),
       ring_(add<HintRing>("round_indicator_lanto.png", Vec2{800, 295})),
@@ -46,7 +46,10 @@ void GarageProcess_5::bring_mop() {
   await_tool({.step = TyreStep::Mop,
               .tools = {mop_},
               .tip = Vec2{-50, -110},
-              .hint = [this] { hand.OneWayHandMove({828, 89}, {384, 92}); },
+              .hint =
+                  [this] {
+                    hand.OneWayHandMove({828, 89}, {384, 92});
+                  },
               .on_pick = [this] { progress.ProgressPanel_Come(); },
               .on_move = [this] { mop(); }},
              Tray::Ducks);
@@ -109,8 +112,8 @@ void GarageProcess_5::bring_screwdriver() {
 void GarageProcess_5::turn_screw() {
   after(0.6, [this] { work_sound.play("Screw_Fitting.mp3"); });
   ring_->set_visible(false);
-  screwdriver_->use->run(move_to({890, 316}, 0.5), animate(frames("screw_driver_use_%d_lanto.png", 1, 2), 0.3),
-                         wait(1), screwdriver_->go_home(kQuietHome));
+  screwdriver_->use->run(move_to({890, 316}, 0.5), animate(frames("screw_driver_use_%d_lanto.png", 1, 2), 0.3), wait(1),
+                         screwdriver_->go_home(kQuietHome));
   screw_->run(wait(1.5), change_image("screw_3_lanto.png"), burst.at(screw_));
   screwdriver_->thumb->run(wait(2.6), show(), wait(0.5), move_by({1000, 0}, 0.2), wait(0.6), come(Come::Pump));
   tray->run(wait(2.4), move_by({-1000, 0}, 0.2), wait(0.5), move_by({1000, 0}, 0.2), place(kTrayParked));
@@ -122,8 +125,14 @@ void GarageProcess_5::bring_pump() {
               .tools = {pump_},
               .targets = {target_},
               .quiet_hit = true,
-              .hint = [this] { hand.OneWayHandMove({865, 142}, {571, 244}); },
-              .on_pick = [this] { target_->set_position({562, 269}); },
+              .hint =
+                  [this] {
+                    hand.OneWayHandMove({865, 142}, {571, 244});
+                  },
+              .on_pick =
+                  [this] {
+                    target_->set_position({562, 269});
+                  },
               .on_hit = [this] { pump_up(); }},
              Tray::Ducks);
 }
@@ -134,10 +143,13 @@ void GarageProcess_5::pump_up() {
   pump_->thumb->set_visible(false);
   pumping_->set_visible(true);
   pumping_->run(forever(animate(frames("airpump_use_%d_lanto.png", 1, 2), 0.3)));
-  pumping_->run(wait(3), [this] {
-    work_sound.stop();
-    burst.ToolCompleteParticle(puncture_->position());
-    puncture_->set_visible(false);
-  }, wait(0.5), spawn(sound("MacroTool_Come.mp3"), move_by({1000, 0}, 1, Ease::BackInOut)), wait(1),
-                [this] { finish_task(); });
+  pumping_->run(
+      wait(3),
+      [this] {
+        work_sound.stop();
+        burst.ToolCompleteParticle(puncture_->position());
+        puncture_->set_visible(false);
+      },
+      wait(0.5), spawn(sound("MacroTool_Come.mp3"), move_by({1000, 0}, 1, Ease::BackInOut)), wait(1),
+      [this] { finish_task(); });
 }

@@ -44,8 +44,8 @@ GarageProcess_1::GarageProcess_1()
       cement_(add_sprite("Wall_full_cement_lanto.png", kPatch, {.opacity = 0})),
       colour_(add_sprite("color_apply_lanto.png", kPatch, {.opacity = 0})),
       // Over the bowl that comes with it.
-      trowel_(add_tool_at(kTrowelHome,
-                          {.thumb = kTrowel, .held_image = "cement_in_trowel2_lanto.png", .look = {.z = 1}})),
+      trowel_(
+          add_tool_at(kTrowelHome, {.thumb = kTrowel, .held_image = "cement_in_trowel2_lanto.png", .look = {.z = 1}})),
       bowl_(add_sprite("cement_bowl_lanto.png", kToolHome + Vec2{1000, 0})),
       roller_(add_tool_at(kToolHome, {.thumb = "color_roller_thumb_lanto.png",
                                       .use = "color_roller_use_1_lanto.png",
@@ -167,8 +167,9 @@ void GarageProcess_1::bring_screw() {
 
 void GarageProcess_1::drive_screw() {
   screw_->thumb->run(hop_to(kScrewPlace), hide());
-  screw_in_wall_->run(wait(0.5), show(), burst.at(screw_in_wall_), [this] { ring_->set_visible(false); }, wait(0.6),
-                      come(Come::Hammer));
+  screw_in_wall_->run(
+      wait(0.5), show(), burst.at(screw_in_wall_), [this] { ring_->set_visible(false); }, wait(0.6),
+      come(Come::Hammer));
   send_tray_away();
 }
 
@@ -188,11 +189,14 @@ void GarageProcess_1::bring_hammer() {
 void GarageProcess_1::hammer_screw() {
   after(0.22, work_sound.looping("HS_Hammer.mp3"));
   hammer_->use->run(repeat(3, wait(0.5), animate(frames("hammer_use_%d_Varne.png", 1, 3), 0.3)));
-  hammer_->use->run(jump_to({537, 474}, 0.5, {.height = 100}), wait(2.7), [this] {
-    work_sound.stop();
-    hammered_screw_->set_visible(true);
-    screw_in_wall_->set_visible(false);
-  }, hammer_->go_home(kQuietHome));
+  hammer_->use->run(
+      jump_to({537, 474}, 0.5, {.height = 100}), wait(2.7),
+      [this] {
+        work_sound.stop();
+        hammered_screw_->set_visible(true);
+        screw_in_wall_->set_visible(false);
+      },
+      hammer_->go_home(kQuietHome));
   hammer_->thumb->run(wait(3.9), move_by({1000, 0}, 0.2));
   tray->run(wait(3.5), move_by({-1000, 0}, 0.2), wait(0.2), move_by({1000, 0}, 0.2), place(kTrayParked));
   after(3.5, [this] { burst.ToolCompleteParticle(screw_in_wall_->position()); });
