@@ -154,6 +154,8 @@ void GarageProcess_2::offer_cap() {
              .hint = [this] { hand.HandTapEffect(kCapTap); },
              .then =
                  [this] {
+                   // Over the tray, where it waits.
+                   cap_->move_under(*this, 0);
                    cap_->run(spawn(sound("MacroTool_Come.mp3"), move_by({1000, 0}, 1, Ease::BackInOut)),
                              place({1863, 92}), wait(0.6), come(Come::OilCan));
                  },
