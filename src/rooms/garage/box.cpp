@@ -99,7 +99,7 @@ void GarageProcess_4::tape_side() {
   side_tape_->run(wait(0.5), progress_to(100, 1));
   tape_->thumb->run(wait(2), show(), wait(0.5), move_by({1000, 0}, 0.2), place(kTapeHome + Vec2{1000, 0}),
                     burst.at(side_tape_), wait(0.6), come(Come::Items));
-  tray->run(wait(1.8), move_by({-1000, 0}, 0.2), wait(0.5), move_by({1000, 0}, 0.2), place(kTrayParked));
+  tray_calls_back(1.8);
 }
 
 // Any of the seven, in any order; one that is in the box stays there.

@@ -88,11 +88,11 @@ void GarageProcess_2::pour_water() {
   burst.ToolCompleteParticle(inlet_->position());
   shower_->set_visible(false);
   water_can_->use->run(wait(0.5), water_can_->go_home(kQuietHome));
-  water_can_->thumb->run(wait(1), show(), wait(0.5), move_by({1000, 0}, 0.2), wait(0.6), [this] {
+  water_can_->thumb->run(leaves_with_tray(1, [this] {
     progress.set_percentage(0);
     ToolCome(Come::Welder);
-  });
-  tray->run(wait(0.8), move_by({-1000, 0}, 0.2), wait(0.5), move_by({1000, 0}, 0.2), place(kTrayParked));
+  }));
+  tray_calls_back(0.8);
 }
 
 void GarageProcess_2::bring_welder() {
@@ -140,11 +140,11 @@ void GarageProcess_2::cracks_welded() {
   StepCounter = 1000;
   progress.set_percentage(100);
   progress.ProgressPanel_Go();
-  welder_->thumb->run(wait(0.5), show(), wait(0.5), move_by({1000, 0}, 0.2), wait(0.6), [this] {
+  welder_->thumb->run(leaves_with_tray(0.5, [this] {
     progress.set_percentage(0);
     ToolCome(Come::CapOff);
-  });
-  tray->run(wait(0.3), move_by({-1000, 0}, 0.2), wait(0.5), move_by({1000, 0}, 0.2), place(kTrayParked));
+  }));
+  tray_calls_back(0.3);
 }
 
 // A tap, and the cap slides off into the tray.
@@ -189,7 +189,7 @@ void GarageProcess_2::pour_oil() {
                        come(Come::CapBack));
   pouring_can_->run(
       wait(0.5), show(), wait(2), [this] { oil_->stop(); }, hide(), burst.at(kFiller));
-  tray->run(wait(3.3), move_by({-1000, 0}, 0.2), wait(0.5), move_by({1000, 0}, 0.2), place(kTrayParked));
+  tray_calls_back(3.3);
 }
 
 void GarageProcess_2::bring_cap() {

@@ -158,7 +158,7 @@ void GarageProcess_3::turn_bolt(const WrenchRound& round, std::size_t bolt) {
   }
   wrench_->thumb->run(wait(3.3), move_by({1000, 0}, 0.2), place(kSmallToolHome + Vec2{1000, 0}), wait(0.6),
                       come(round.next));
-  tray->run(wait(2.6), move_by({-1000, 0}, 0.2), wait(0.5), move_by({1000, 0}, 0.2), place(kTrayParked));
+  tray_calls_back(2.6);
 }
 
 // A tap knocks the bent plank down and away.
@@ -269,8 +269,8 @@ void GarageProcess_3::hammer_plank() {
         burst.ToolCompleteParticle(kMiddlePlank);
       },
       wait(0.5), hammer_->go_home(kQuietHome));
-  hammer_->thumb->run(wait(2.5), show(), wait(0.5), move_by({1000, 0}, 0.2), wait(0.6), come(Come::Spray));
-  tray->run(wait(2.3), move_by({-1000, 0}, 0.2), wait(0.5), move_by({1000, 0}, 0.2), place(kTrayParked));
+  hammer_->thumb->run(leaves_with_tray(2.5, come(Come::Spray)));
+  tray_calls_back(2.3);
 }
 
 void GarageProcess_3::bring_spray() {
@@ -307,11 +307,11 @@ void GarageProcess_3::spray_dust() {
     spray_->use->stop_actions();
     mist_->stop();
   });
-  spray_->thumb->run(wait(1), show(), wait(0.5), move_by({1000, 0}, 0.2), wait(0.6), [this] {
+  spray_->thumb->run(leaves_with_tray(1, [this] {
     progress.set_percentage(0);
     ToolCome(Come::Items);
-  });
-  tray->run(wait(0.8), move_by({-1000, 0}, 0.2), wait(0.5), move_by({1000, 0}, 0.2), place(kTrayParked));
+  }));
+  tray_calls_back(0.8);
 }
 
 // Items come in their fixed order; only the first has a hand before a miss.

@@ -87,7 +87,7 @@ void GarageProcess_5::spot_cleared(Sprite& spot) {
   progress.set_percentage(100);
   progress.ProgressPanel_Go();
   mop_->thumb->run(wait(0.5), show(), wait(0.5), move_by({1000, 0}, 0.2));
-  tray->run(wait(0.3), move_by({-1000, 0}, 0.2), wait(0.5), move_by({1000, 0}, 0.2), place(kTrayParked));
+  tray_calls_back(0.3);
   after(1.5, [this] {
     ToolCome(Come::Screwdriver);
     progress.set_percentage(0);
@@ -115,8 +115,8 @@ void GarageProcess_5::turn_screw() {
   screwdriver_->use->run(move_to({890, 316}, 0.5), animate(frames("screw_driver_use_%d_lanto.png", 1, 2), 0.3), wait(1),
                          screwdriver_->go_home(kQuietHome));
   screw_->run(wait(1.5), change_image("screw_3_lanto.png"), burst.at(screw_));
-  screwdriver_->thumb->run(wait(2.6), show(), wait(0.5), move_by({1000, 0}, 0.2), wait(0.6), come(Come::Pump));
-  tray->run(wait(2.4), move_by({-1000, 0}, 0.2), wait(0.5), move_by({1000, 0}, 0.2), place(kTrayParked));
+  screwdriver_->thumb->run(leaves_with_tray(2.6, come(Come::Pump)));
+  tray_calls_back(2.4);
 }
 
 void GarageProcess_5::bring_pump() {
