@@ -1,0 +1,30 @@
+// The table: vacuum the dust, brush on polish, and wipe it all off with the towel.
+#pragma once
+
+#include "rooms/terrace/area.h"
+
+namespace terrace {
+
+class Table : public Area {
+ public:
+  // `dirt` lies on the table in the room.
+  Table(RoomView& room, const Commons& commons, Sprite* dirt);
+
+  void enter();
+
+ private:
+  void bring_rub(Slot slot, Tool* tool, Drag drag);
+  void vacuum_done(Tool& vacuum);
+  void brush_done(Tool& brush);
+  void towel_done(Tool& towel);
+
+  Sprite* stains_;
+  Sprite* polish_;
+  Sprite* dust_;
+  Tool* vacuum_;
+  Tool* brush_;
+  Tool* towel_;
+  Sprite* soiled_towel_;
+};
+
+}  // namespace terrace
