@@ -36,7 +36,7 @@ const std::vector<Snip>& round_the_bush() {
 FlowerPot::FlowerPot(RoomView& room, const Commons& commons, Sprite* pot)
     : Area(room, "bg4tvqev.png", commons, pot),
       plants_(add_sprites("small_planttvqev_%d.png", std::vector(3, Vec2{513.55f, 439.385f}), {.z = 3})),
-      bush_(layer().add<ProgressTimer>("big_planttvqev.png", Fill::Clockwise)),
+      bush_(add_bush()),
       germs_(add_sprites("bugs_0%dtvqev.png",
                          {{433.807739f, 525.31366f},
                           {528.992432f, 254.976913f},
@@ -63,9 +63,6 @@ FlowerPot::FlowerPot(RoomView& room, const Commons& commons, Sprite* pot)
       can_(room.add_tool({.piece = commons.can})) {
   plants_[0]->set_z(0);
   plants_[1]->set_visible(false);
-  bush_->set({.z = 2});
-  bush_->set_position({492.111f, 431.96f});
-  bush_->set_percentage(100);
   // The germs throb, one after another.
   for (std::size_t k = 0; k < germs_.size(); ++k) {
     germs_[k]->run(wait(0.2 * static_cast<double>(k)), forever(scale_to(1, 0.5), scale_to(0, 0.5)));
@@ -113,6 +110,15 @@ FlowerPot::FlowerPot(RoomView& room, const Commons& commons, Sprite* pot)
                                                                commons_.shower->set_visible(false);
                                                                can.thumb->set_image("water_cantvqev.png");
                                                              }})));
+}
+
+// The overgrown bush is wiped away in a circle as it is trimmed.
+ProgressTimer* FlowerPot::add_bush() {
+  auto* bush = layer().add<ProgressTimer>("big_planttvqev.png", Fill::Clockwise);
+  bush->set({.z = 2});
+  bush->set_position({492.111f, 431.96f});
+  bush->set_percentage(100);
+  return bush;
 }
 
 void FlowerPot::enter() {

@@ -13,6 +13,7 @@ class FlowerPot : public Area {
   void enter();
 
  private:
+  ProgressTimer* add_bush();
   void spray(Tool& spray);
   void sprayed(Tool& spray);
   void trim(Tool& scissors);
