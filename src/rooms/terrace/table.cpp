@@ -31,16 +31,21 @@ Table::Table(RoomView& room, const Commons& commons, Sprite* dirt)
                                                             audio::play("beep.mp3");
                                                             room.work_sound.loop("Vaccume.mp3");
                                                           },
-                                                      .on_hit = [this](Tool& vacuum) { vacuum_done(vacuum); }})));
+                                                      .on_hit =
+                                                          [this](Tool& vacuum) {
+                                                            dust_->set_position(kAway);
+                                                            pass_on(vacuum, Slot::Vacuum, Slot::Brush);
+                                                          }})));
 
   OpacityRubOptions polishing = rub_over(proxy);
   polishing.appearing = {polish_};
   polishing.clip = {"BB_Cream.mp3", 1};
-  offer_tool(Slot::Brush, rubbing(polishing, tipped({}, 2,
-                                                    {.step = Step::Brush,
-                                                     .tools = {brush_},
-                                                     .hint = hint(brush_, kRubHint),
-                                                     .on_hit = [this](Tool& brush) { brush_done(brush); }})));
+  offer_tool(Slot::Brush,
+             rubbing(polishing, tipped({}, 2,
+                                       {.step = Step::Brush,
+                                        .tools = {brush_},
+                                        .hint = hint(brush_, kRubHint),
+                                        .on_hit = [this](Tool& brush) { pass_on(brush, Slot::Brush, Slot::Towel); }})));
 
   // The towel soaks up what it wipes off.
   OpacityRubOptions wiping = rub_over(proxy);
@@ -63,33 +68,21 @@ Table::Table(RoomView& room, const Commons& commons, Sprite* dirt)
 }
 
 void Table::enter() {
-  SnappingCloseUp::enter([this] {
-    put(commons_.RubProxy, kTableTop, 5);
-    commons_.RubProxy->set_opacity(kOpaque);
-    room_.ToolCome(Slot::Vacuum);
-  });
+  SnappingCloseUp::enter([this] { start_rub(Slot::Vacuum); });
 }
 
-// Each rub ends with a sparkle over the table; the tool goes home and away, and a second later the next one comes.
-void Table::vacuum_done(Tool& vacuum) {
-  dust_->set_position(kAway);
-  commons_.RubProxy->set_position(kAway);
-  room_.burst.ToolCompleteParticle(kTableTop, {.delay = 0.5});
-  vacuum.use->run(vacuum.go_home({1}), room_.out(Slot::Vacuum), wait(1), [this] {
-    room_.ToolCome(Slot::Brush);
-    put(commons_.RubProxy, kTableTop, 5);
-    commons_.RubProxy->set_opacity(kOpaque);
-  });
+// Each tool rubs over the whole table top, with the whole budget of moves.
+void Table::start_rub(Slot slot) {
+  room_.ToolCome(slot);
+  put(commons_.RubProxy, kTableTop, 5);
+  commons_.RubProxy->set_opacity(kOpaque);
 }
 
-void Table::brush_done(Tool& brush) {
+// A rub ends with a sparkle over the table; the tool goes home and away, and a second later the next one comes.
+void Table::pass_on(Tool& tool, Slot done, Slot next) {
   commons_.RubProxy->set_position(kAway);
   room_.burst.ToolCompleteParticle(kTableTop, {.delay = 0.5});
-  brush.use->run(brush.go_home({1}), room_.out(Slot::Brush), wait(1), [this] {
-    room_.ToolCome(Slot::Towel);
-    put(commons_.RubProxy, kTableTop, 5);
-    commons_.RubProxy->set_opacity(kOpaque);
-  });
+  tool.use->run(tool.go_home({1}), room_.out(done), wait(1), [this, next] { start_rub(next); });
 }
 
 void Table::towel_done(Tool& towel) {

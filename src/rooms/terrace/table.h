@@ -13,9 +13,8 @@ class Table : public Area {
   void enter();
 
  private:
-  void bring_rub(Slot slot, Tool* tool, Drag drag);
-  void vacuum_done(Tool& vacuum);
-  void brush_done(Tool& brush);
+  void start_rub(Slot slot);
+  void pass_on(Tool& tool, Slot done, Slot next);
   void towel_done(Tool& towel);
 
   Sprite* stains_;
