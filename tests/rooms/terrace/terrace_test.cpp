@@ -128,6 +128,31 @@ TEST_F(Terrace, OnePuffKillsEveryGermUnderTheMist) {
   EXPECT_THAT(driver_.looping_clips(), ElementsAre("MM_Bg.mp3", "germs_out_4.mp3"));
 }
 
+// Any tap on the rope undoes the next knot, even the one just before the pop-up has shown.
+TEST_F(Terrace, EachTapOnTheRopeUndoesAKnot) {
+  play_to(Step::RopeBall, {4, 1, 2, 3, 5});
+  driver_.tap(at("rope_balltvqev.png"));
+  driver_.wait(0.25);
+  for (const Vec2 point : {Vec2{200, 390}, Vec2{500, 420}, Vec2{880, 380}}) {
+    driver_.tap(point);
+    driver_.step();
+  }
+  EXPECT_NE(find("042tvqev.png", {.unseen = true}), nullptr);
+  EXPECT_NEAR(time_until(Step::Rope), 2.2, 0.2);
+}
+
+// Let go, the mended pot goes back to being the bowl on the floor, with its ropes, where it lay.
+TEST_F(Terrace, TheMendedPotLetGoIsTheBowlAgain) {
+  play_to(Step::MendedPot, {4, 1, 2, 3, 5});
+  const Vec2 bowl = at("pottvqev_1.png");
+  carry("pottvqev_1.png", {700, 300});
+  EXPECT_EQ(find("pottvqev_1.png"), nullptr);
+  let_go();
+  EXPECT_EQ(at("pottvqev_1.png"), bowl);
+  EXPECT_NE(find("Rope_013tvqev.png"), nullptr);
+  EXPECT_NEAR(time_until(Step::MendedPot), 0, kFrames);
+}
+
 // A picture's size is its hit box, so redrawing one can spoil a hint.
 TEST_F(Terrace, EveryDragThatTheHandShowsHitsAndLeadsOnInItsOwnTime) {
   struct Case {
