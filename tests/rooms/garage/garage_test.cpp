@@ -164,11 +164,26 @@ TEST_F(Garage, TheBoardComesSevenSecondsAfterTheHammer) {
   EXPECT_THAT(driver_.looping_clips(), testing::Not(testing::Contains("HS_Hammer.mp3")));
 }
 
-TEST_F(Garage, TheTyreTaskEndsSixSecondsAfterThePumpReachesTheValve) {
-  play_to(kTyre, TyreStep::Pump, "airpump_thumb_lanto.png");
-  carry("airpump_thumb_lanto.png", {562, 269});
-  driver_.up();
-  EXPECT_NEAR(seconds_until(scene_is("GarageView")), 6, kFrames);
+// From the last drop of each task to the hub, under the flash.
+TEST_F(Garage, EachTaskEndsInItsOwnTimeAfterItsLastDrop) {
+  struct Last {
+    Object object;
+    StepNumber step;
+    std::string tool;
+    Vec2 drop;
+    Seconds to_hub;
+  };
+  for (const Last& last : {Last{kWall, WallStep::Board, "board_hang_thumb_lanto.png", {540, 544}, 2},
+                           Last{kCar, EngineStep::CapBack, "oil_top_lanto.png", {254, 413}, 2},
+                           Last{kRack, RackStep::Items, "rack_items_thumb_5_lanto.png", {544, 152}, 4},
+                           Last{kBox, BoxStep::SecondStrip, "celllotape_thumb_lanto.png", {260, 467}, 4.2},
+                           Last{kTyre, TyreStep::Pump, "airpump_thumb_lanto.png", {562, 269}, 6}}) {
+    SCOPED_TRACE(last.tool);
+    play_to(last.object, last.step, last.tool);
+    carry(last.tool, last.drop);
+    driver_.up();
+    EXPECT_NEAR(seconds_until(scene_is("GarageView")), last.to_hub, kFrames);
+  }
 }
 
 }  // namespace
