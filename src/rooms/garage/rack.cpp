@@ -30,8 +30,9 @@ constexpr int kHoleEmpty = kOpaque;
 constexpr int kHoleFilled = kUsed;
 
 // The first that meets the probe and has this mark.
-Sprite* first_marked(const Sprites& nodes, const Node& probe, int mark) {
-  for (Sprite* node : nodes) {
+template <class Kind>
+Kind* first_marked(const NodeList<Kind>& nodes, const Node& probe, int mark) {
+  for (Kind* node : nodes) {
     if (node->opacity() == mark && overlap(probe, *node)) return node;
   }
   return nullptr;
@@ -109,7 +110,7 @@ void GarageProcess_3::await_wrench(const WrenchRound& round) {
   for (std::size_t k = 0; k < rings_.size(); ++k) {
     rings_[k]->set_position(kBolts[k]);
     rings_[k]->set_visible(true);
-    if (rings_[k]->running_actions() == 0) static_cast<HintRing*>(rings_[k])->turn();
+    if (rings_[k]->running_actions() == 0) rings_[k]->turn();
   }
   bring_in({wrench_->thumb, tray});
   await_tool({.step = round.step,
@@ -117,7 +118,7 @@ void GarageProcess_3::await_wrench(const WrenchRound& round) {
               .hint = no_hint,
               .on_move =
                   [this, &round] {
-                    if (Sprite* ring = first_marked(rings_, *wrench_->use, round.from)) {
+                    if (HintRing* ring = first_marked(rings_, *wrench_->use, round.from)) {
                       turn_bolt(round, static_cast<std::size_t>(ring == rings_[1]));
                     }
                   },
@@ -133,7 +134,7 @@ void GarageProcess_3::await_wrench(const WrenchRound& round) {
 
 void GarageProcess_3::turn_bolt(const WrenchRound& round, std::size_t bolt) {
   finish_drag();
-  Sprite* ring = rings_[bolt];
+  HintRing* ring = rings_[bolt];
   ring->stop_actions();
   ring->set_visible(false);
   ring->set_opacity(round.to);

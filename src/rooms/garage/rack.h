@@ -44,7 +44,7 @@ class GarageProcess_3 : public GarageProcess {
   Sprites shadows_;
   Sprites sets_;
   Tools items_;
-  Sprites rings_;
+  NodeList<HintRing> rings_;
   OpacityRub spraying_;
   // The item that comes next, counted from 1.
   int next_item_ = 1;

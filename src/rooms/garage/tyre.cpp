@@ -33,7 +33,7 @@ GarageProcess_5::GarageProcess_5()
       pumping_(add_sprite("airpump_use_1_lanto.png", {670, 285}, {.visible = false})),
       ring_(add<HintRing>("round_indicator_lanto.png", Vec2{800, 295})),
       target_(add_hit_proxy({758, 327}, 1)) {
-  static_cast<HintRing*>(ring_)->turn();
+  ring_->turn();
   on_come(Come::Mop, [this] { bring_mop(); });
   on_come(Come::Screwdriver, [this] { bring_screwdriver(); });
   on_come(Come::Pump, [this] { bring_pump(); });

@@ -26,7 +26,7 @@ class GarageProcess_5 : public GarageProcess {
   Tool* screwdriver_;
   Tool* pump_;
   Sprite* pumping_;
-  Sprite* ring_;
+  HintRing* ring_;
   // Over the screw, and then over the valve.
   Sprite* target_;
 };
