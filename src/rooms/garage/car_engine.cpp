@@ -44,8 +44,12 @@ GarageProcess_2::GarageProcess_2()
       welding_(*this, {.spots = cracks_,
                        .limit = 9,
                        .gain = 0.20405,
-                       .clip = {"electric.mp3"},
-                       .on_contact = [this] { sparks_->restart(); },
+                       // A crackle for each crack that the tip touches, on every move.
+                       .on_contact =
+                           [this] {
+                             work_sound.play("electric.mp3");
+                             sparks_->restart();
+                           },
                        .on_cleared =
                            [this](Node& crack) {
                              ++StepCounter;
