@@ -9,6 +9,8 @@ constexpr int kFaintest = 30;
 constexpr float kCounted = 1;
 
 constexpr Vec2 kTrayRest{99, 101};
+// Over the room and its markers, under the tools.
+constexpr int kCloseUpZ = 5;
 
 Action travel(Vec2 distance) { return move_by(distance, 1, Ease::BackOut); }
 
@@ -79,15 +81,20 @@ bool rub_over(RoomView& room, const Nodes& spots, const Node& probe, double gain
   return room.StepCounter == static_cast<int>(spots.size());
 }
 
+Action ToolHandCome1(ToolTray* tray) {
+  return [tray] { tray->run(move_to(kTrayRest, 0.3)); };
+}
+
 void end_rub(RoomView& room, ToolTray* tray, Tool& tool) {
   room.finish_drag();
   room.work_sound.stop();
   room.progress.set_percentage(100);
   tool.use->run(wait(0.3), tool.go_home({0.5, Ease::BackOut}));
-  room.after(0.3, [tray] { tray->come_back(); });
+  room.after(0.3, ToolHandCome1(tray));
 }
 
-Area::Area(RoomView& room, Props& props, std::string_view background) : CloseUp(room, background), props_(props) {}
+Area::Area(RoomView& room, Props& props, std::string_view background)
+    : CloseUp(room, background, {.z = kCloseUpZ}), props_(props) {}
 
 void Area::finish(Seconds delay) {
   const Vec2 indicator = room_.current_indicator().position();
@@ -105,7 +112,8 @@ void Area::on_come(Come step, std::function<void(Seconds)> arrival) {
   });
 }
 
-PopUp::PopUp(RoomView& room, std::string_view picture, Vec2 picture_at) : CloseUp(room, "Exit_trans_JorbCooking.png") {
+PopUp::PopUp(RoomView& room, std::string_view picture, Vec2 picture_at)
+    : CloseUp(room, "Exit_trans_JorbCooking.png", {.z = kCloseUpZ}) {
   add_sprite(picture, picture_at);
 }
 

@@ -202,7 +202,7 @@ void ShoeStand::nail(Tool& hammer) {
   hammer.use->run(swing(blow(false, slat, spot + 1)), swing(blow(false, slat, spot + 1)),
                   swing(blow(false, slat, spot + 1)), swing(blow(true, slat, spot + 1)), wait(0.3),
                   hammer.go_home({0.5, Ease::BackInOut}));
-  room_.after(2.3, [this] { props_.tray->come_back(); });
+  room_.after(2.3, ToolHandCome1(props_.tray));
   room_.burst.ToolCompleteParticle(slat->position(), {.delay = 2.8});
   if (room_.StepCounter == 3) {
     full_strip_->run(wait(2), show(), [this] { band_strips_.set({.visible = false}); });

@@ -167,7 +167,7 @@ void Sofa::sew(Tool& needle, std::size_t cut) {
   needle.use->run(StichSound(sewn), move_to(points[1], 0.8), StichSound(sewn), move_to(points[2], 0.8),
                   StichSound(sewn), move_to(points[3], 0.8), StichSound(sewn), move_to(points[4], 0.8), wait(0.3),
                   needle.go_home({0.5, Ease::BackInOut}), room_.StepCounter == 1 ? room_.again() : Action());
-  room_.after(3.5, [this] { props_.tray->come_back(); });
+  room_.after(3.5, ToolHandCome1(props_.tray));
   if (room_.StepCounter == 2) room_.ToolOut(Out::Needle, 5);
 }
 

@@ -115,7 +115,7 @@ void Window::tighten_screw(Tool& screwdriver) {
     handle_->set_image("LRL_fix_handle.png");
     screwdriver.use->run(wait(0.3), screwdriver.go_home({0.5, Ease::BackOut}));
   });
-  room_.after(2.3, [this] { props_.tray->come_back(); });
+  room_.after(2.3, ToolHandCome1(props_.tray));
   room_.ToolOut(Out::Screwdriver, 3.2);
 }
 
@@ -167,7 +167,7 @@ void Window::bring_new_hooks(Seconds delay) {
     hook_places_[hook.index]->set_visible(true);
   };
   const auto hide_place = [this](Tool& hook) {
-    ToolHandCome();
+    ToolHandCome(true);
     hook_places_[hook.index]->set_visible(false);
   };
   room_.await_drag({.step = Step::NewHooks,
@@ -197,7 +197,7 @@ void Window::hang_hook(Tool& hook, std::size_t place) {
     room_.ToolOut(Out::NewHooks, 1.3);
   } else {
     hook.use->run(wait(0.6), room_.again());
-    room_.after(0.2, [this] { ToolHandCome(); });
+    room_.after(0.2, [this] { ToolHandCome(false); });
   }
 }
 
@@ -209,11 +209,15 @@ void Window::ToolHandOut() {
   }
 }
 
-void Window::ToolHandCome() {
-  props_.tray->come_back();
+void Window::ToolHandCome(bool stopping) {
+  if (stopping) {
+    props_.tray->come_back();
+  } else {
+    props_.tray->run(ToolHandCome1(props_.tray));
+  }
   for (Tool* hook : new_hooks_) {
     if (hook->placed) continue;
-    hook->thumb->stop_actions();
+    if (stopping) hook->thumb->stop_actions();
     hook->thumb->run(move_to_x(hook->thumb, kHookTrayX[hook->index]));
   }
 }
