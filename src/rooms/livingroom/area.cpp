@@ -37,20 +37,6 @@ ToolReturn shoe_return() { return {.glide = {0.5, Ease::BackInOut, "ToolsBack.mp
 
 ToolReturn meter_return() { return {.glide = {0.5, Ease::BackInOut, "ToolsBack.mp3"}, .unlock_after = 0.5}; }
 
-void bring(const Nodes& nodes, Vec2 distance, Seconds delay, bool whoosh, const Action& then) {
-  for (Node* node : nodes) {
-    const Action whoosh_now = whoosh && node == nodes.front() ? sound("tool_come.mp3") : Action();
-    node->run(wait(delay), whoosh_now, show(), travel(distance), node == nodes.back() ? then : Action());
-  }
-}
-
-void take(const Nodes& nodes, Vec2 distance, Seconds delay, bool whoosh, bool hide_after) {
-  for (Node* node : nodes) {
-    const Action whoosh_now = whoosh && node == nodes.front() ? sound("tool_come.mp3") : Action();
-    node->run(wait(delay), whoosh_now, travel(-distance), hide_after ? hide() : Action());
-  }
-}
-
 Action land(Vec2 point, float height) {
   return spawn(squash_pulse(), sequence(sound("bubble_pop.mp3"), jump_to(point, 0.5, {.height = height})));
 }
@@ -82,7 +68,7 @@ bool rub_over(RoomView& room, const Nodes& spots, const Node& probe, double gain
 }
 
 Action ToolHandCome1(ToolTray* tray) {
-  return [tray] { tray->run(move_to(kTrayRest, 0.3)); };
+  return [tray] { tray->come_back(); };
 }
 
 void end_rub(RoomView& room, ToolTray* tray, Tool& tool) {
@@ -102,6 +88,24 @@ void Area::finish(Seconds delay) {
   close(delay + 0.5);
   room_.after(delay + 0.5, [this] { room_.CompletionCheck(2); });
   room_.after(delay + 1.5, room_.burst.at(indicator));
+}
+
+void Area::bring(const Nodes& nodes, Vec2 distance, Seconds delay, bool whoosh, const Action& then) {
+  room_.after(delay, [nodes, distance, whoosh, then] {
+    for (Node* node : nodes) {
+      const Action whoosh_now = whoosh && node == nodes.front() ? sound("tool_come.mp3") : Action();
+      node->run(whoosh_now, show(), travel(distance), node == nodes.back() ? then : Action());
+    }
+  });
+}
+
+void Area::take(const Nodes& nodes, Vec2 distance, Seconds delay, bool whoosh, bool hide_after) {
+  room_.after(delay, [nodes, distance, whoosh, hide_after] {
+    for (Node* node : nodes) {
+      const Action whoosh_now = whoosh && node == nodes.front() ? sound("tool_come.mp3") : Action();
+      node->run(whoosh_now, travel(-distance), hide_after ? hide() : Action());
+    }
+  });
 }
 
 void Area::on_come(Come step, std::function<void(Seconds)> arrival) {

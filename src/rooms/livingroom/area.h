@@ -38,12 +38,6 @@ ToolReturn window_return();
 ToolReturn shoe_return();
 ToolReturn meter_return();
 
-// Each node waits `delay`, shows, and travels by `distance` in 1 s; the first of them whooshes as it sets off, if
-// asked.
-void bring(const Nodes& nodes, Vec2 distance, Seconds delay, bool whoosh = true, const Action& then = {});
-// The same, back again; the nodes hide when they are gone, if asked.
-void take(const Nodes& nodes, Vec2 distance, Seconds delay, bool whoosh = true, bool hide_after = false);
-
 // The wobble of a thing that lands, and its 0.5 s hop of the given height with a pop.
 Action land(Vec2 point, float height);
 
@@ -56,7 +50,7 @@ bool wear_spot(RoomScene& room, Node& spot, double gain);
 // has counted them all.
 bool rub_over(RoomView& room, const Nodes& spots, const Node& probe, double gain,
               const std::function<void()>& on_contact);
-// The tray comes back beside whatever it is doing: a slide away that is still to come goes on afterwards.
+// The tray comes back, after a while.
 Action ToolHandCome1(ToolTray* tray);
 // The end of a rub: the sound stops, the bar is full, and the tool flies home as the tray comes back.
 void end_rub(RoomView& room, ToolTray* tray, Tool& tool);
@@ -70,6 +64,12 @@ class Area : public CloseUp {
   void finish(Seconds delay);
   // Every step's arrival starts its count afresh, with the TipMarker at its own size.
   void on_come(Come step, std::function<void(Seconds)> arrival);
+
+  // After `delay`, each node shows and travels by `distance` in 1 s; the first of them whooshes as it sets off, if
+  // asked. The wait is the room's, so that the tray's own comings and goings meanwhile do not cancel it.
+  void bring(const Nodes& nodes, Vec2 distance, Seconds delay, bool whoosh = true, const Action& then = {});
+  // The same, back again; the nodes hide when they are gone, if asked.
+  void take(const Nodes& nodes, Vec2 distance, Seconds delay, bool whoosh = true, bool hide_after = false);
 
   Props& props_;
 };

@@ -167,7 +167,7 @@ void Window::bring_new_hooks(Seconds delay) {
     hook_places_[hook.index]->set_visible(true);
   };
   const auto hide_place = [this](Tool& hook) {
-    ToolHandCome(true);
+    ToolHandCome();
     hook_places_[hook.index]->set_visible(false);
   };
   room_.await_drag({.step = Step::NewHooks,
@@ -197,7 +197,7 @@ void Window::hang_hook(Tool& hook, std::size_t place) {
     room_.ToolOut(Out::NewHooks, 1.3);
   } else {
     hook.use->run(wait(0.6), room_.again());
-    room_.after(0.2, [this] { ToolHandCome(false); });
+    room_.after(0.2, [this] { ToolHandCome(); });
   }
 }
 
@@ -209,15 +209,11 @@ void Window::ToolHandOut() {
   }
 }
 
-void Window::ToolHandCome(bool stopping) {
-  if (stopping) {
-    props_.tray->come_back();
-  } else {
-    props_.tray->run(ToolHandCome1(props_.tray));
-  }
+void Window::ToolHandCome() {
+  props_.tray->come_back();
   for (Tool* hook : new_hooks_) {
     if (hook->placed) continue;
-    if (stopping) hook->thumb->stop_actions();
+    hook->thumb->stop_actions();
     hook->thumb->run(move_to_x(hook->thumb, kHookTrayX[hook->index]));
   }
 }

@@ -18,8 +18,7 @@ class Window : public Area {
   void hang_hook(Tool& hook, std::size_t place);
   // The tray ducks out with the hooks still on it, and comes back with those not yet hung.
   void ToolHandOut();
-  // Unless `stopping`, the tray's slide away that is still to come goes on.
-  void ToolHandCome(bool stopping);
+  void ToolHandCome();
   void await_curtain(Step step, Sprite* curtain, Seconds delay, const std::function<void()>& then);
 
   Sprite* handle_;
