@@ -14,12 +14,6 @@ class Living : public RoomTest {
   Living() : RoomTest(6) {}
 
   static const LivingRoom& room() { return *scene_as<LivingRoom>(); }
-  static bool awaits(Step step) { return room().TouchStep == static_cast<int>(step) && room().TouchLock == 0; }
-  static const Sprite& sprite(std::string_view image) { return *find(image, {.unseen = true}); }
-
-  void play_to(Step step) {
-    ASSERT_EQ(play_until(driver_, 6, {[step] { return awaits(step); }}), std::nullopt);
-  }
 
   int praises() const {
     int heard = 0;
@@ -64,7 +58,7 @@ TEST_F(Living, ACobwebFadesFor226MovesAndIsCountedOnTheNext) {
   // Let go, it goes home with the count kept, and the hand points at the other web.
   let_go();
   EXPECT_EQ(room().StepCounter, 1);
-  EXPECT_TRUE(awaits(Step::NetCleaner));
+  EXPECT_TRUE(awaiting(Step::NetCleaner));
 }
 
 // A stroke across the unseen ends does nothing until the pop-up that shows them is open.
