@@ -126,7 +126,6 @@ void Tv::bring_meter(Seconds delay) {
 void Tv::place_meter(Tool& meter) {
   meter.placed = true;
   room_.arrows.HideArrow(0);
-  meter.thumb->run(squash_pulse());
   meter.thumb->run(spawn(land(kMeterPlace, 100), scale_to(1, 0.5)));
   room_.burst.ToolCompleteParticle(kMeterPlace, {.delay = 0.5});
   room_.ToolCome(Come::MeterButton, 0.8);
