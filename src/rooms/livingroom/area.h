@@ -50,7 +50,7 @@ bool wear_spot(RoomScene& room, Node& spot, double gain);
 // has counted them all.
 bool rub_over(RoomView& room, const Nodes& spots, const Node& probe, double gain,
               const std::function<void()>& on_contact);
-// The tray comes back, after a while.
+// As a line of a script: the tray comes back to rest, from wherever it has ducked to.
 Action ToolHandCome1(ToolTray* tray);
 // The end of a rub: the sound stops, the bar is full, and the tool flies home as the tray comes back.
 void end_rub(RoomView& room, ToolTray* tray, Tool& tool);
