@@ -124,6 +124,25 @@ TEST_F(Living, AKeyCaughtOnItsWayHomeStillFitsItsLock) {
   EXPECT_TRUE(find("LRL_key_use1.png", {.near = Vec2{198, 258}})->shown());
 }
 
+// A second finger can carry a hook onto its place at once; the tray still brings the others back.
+TEST_F(Living, HooksHungAtOnceLeaveTheOthersOnTheTray) {
+  play_to(Step::NewHooks);
+  driver_.wait(1);
+  driver_.down({200, 420}, 1);
+  driver_.step();
+  driver_.down({129, 190});
+  driver_.step();
+  driver_.move({234, 502}, 1);
+  driver_.step();
+  driver_.up();
+  driver_.up(1);
+  driver_.wait(1);
+  EXPECT_EQ(room().StepCounter, 1);
+  EXPECT_EQ(find("LRL_hook_fix.png", {.near = Vec2{165, 177}})->position(), (Vec2{165, 177}));
+  EXPECT_EQ(find("LRL_hook_fix.png", {.near = Vec2{191, 169}})->position(), (Vec2{191, 169}));
+  EXPECT_EQ(sprite("LRL_tool_hand.png").position(), (Vec2{99, 101}));
+}
+
 // The window's end bursts over its own marker only, even when the next area is entered before that.
 TEST_F(Living, AFinishedAreaCelebratesItselfOnly) {
   play_to(Step::RightCurtain);
