@@ -74,7 +74,9 @@ Tv::Tv(RoomView& room, Props& props)
     take({meter_->thumb}, kSlide, delay);
     room_.ToolCome(Come::WireBox, delay + 1.3);
   });
-  on_come(Come::WireBox, [this](Seconds delay) { await_wire_box(delay); });
+  on_come(Come::WireBox, [this](Seconds delay) {
+    await_opening(Step::WireBox, wire_box_, {538, 82}, wire_pop_up_, Come::Wires, delay);
+  });
   on_come(Come::Wires, [this](Seconds delay) { await_wires(delay); });
   room.on_out(Out::WirePopUp, [this](Seconds delay) {
     joined_wire_->set_visible(true);
@@ -82,7 +84,9 @@ Tv::Tv(RoomView& room, Props& props)
     wire_pop_up_.pop_down(delay);
     room_.ToolCome(Come::Remote, delay + 2);
   });
-  on_come(Come::Remote, [this](Seconds delay) { await_remote(delay); });
+  on_come(Come::Remote, [this](Seconds delay) {
+    await_opening(Step::Remote, remote_, {855, 136}, remote_pop_up_, Come::CoverOff, delay);
+  });
   on_come(Come::CoverOff, [this](Seconds delay) {
     await_cover(Step::CoverOff, delay, kCoverOff, [this] { room_.ToolCome(Come::Cells, 1.3); });
   });
@@ -150,18 +154,16 @@ void Tv::await_meter_button(Seconds delay) {
                    .sound = "6_steam_select.mp3"});
 }
 
-void Tv::await_wire_box(Seconds delay) {
-  const auto open_box = [this] {
-    wire_pop_up_.pop_up();
-    room_.ToolCome(Come::Wires, 1.5);
+// A silent tap on something opens its pop-up, and the next step comes.
+void Tv::await_opening(Step step, Sprite* target, Vec2 hint, PopUp& pop_up, Come next, Seconds delay) {
+  const auto open = [this, &pop_up, next] {
+    pop_up.pop_up();
+    room_.ToolCome(next, 1.5);
   };
-  room_.await_tap({.step = Step::WireBox,
-                   .on = {wire_box_},
-                   .hint =
-                       [this] {
-                         room_.hand.HandTapEffect({538, 82});
-                       },
-                   .then = open_box,
+  room_.await_tap({.step = step,
+                   .on = {target},
+                   .hint = [this, hint] { room_.hand.HandTapEffect(hint); },
+                   .then = open,
                    .hint_delay = delay,
                    .unlock_delay = delay,
                    .sound = ""});
@@ -182,23 +184,6 @@ void Tv::join(std::size_t wire, bool last) {
   wires_[wire]->set_image(kWires[wire].joined);
   room_.burst.ToolCompleteParticle(kWires[0].at);
   if (last) room_.ToolOut(Out::WirePopUp, wire == kBlue ? 1.5 : 1);
-}
-
-void Tv::await_remote(Seconds delay) {
-  const auto open_remote = [this] {
-    remote_pop_up_.pop_up();
-    room_.ToolCome(Come::CoverOff, 1.5);
-  };
-  room_.await_tap({.step = Step::Remote,
-                   .on = {remote_},
-                   .hint =
-                       [this] {
-                         room_.hand.HandTapEffect({855, 136});
-                       },
-                   .then = open_remote,
-                   .hint_delay = delay,
-                   .unlock_delay = delay,
-                   .sound = ""});
 }
 
 void Tv::await_cover(Step step, Seconds delay, Vec2 to, const std::function<void()>& then) {

@@ -14,10 +14,9 @@ class Tv : public Area {
   void bring_meter(Seconds delay);
   void place_meter(Tool& meter);
   void await_meter_button(Seconds delay);
-  void await_wire_box(Seconds delay);
+  void await_opening(Step step, Sprite* target, Vec2 hint, PopUp& pop_up, Come next, Seconds delay);
   void await_wires(Seconds delay);
   void join(std::size_t wire, bool last);
-  void await_remote(Seconds delay);
   void await_cover(Step step, Seconds delay, Vec2 jump_to, const std::function<void()>& then);
   void bring_cells(Seconds delay);
   void insert_cell(Tool& cell, std::size_t slot);
