@@ -1,5 +1,6 @@
 #include "app/room_table.h"
 
+#include "rooms/bathroom/bathroom_view.h"
 #include "rooms/garden/garden_view.h"
 #include "rooms/kitchen/kitchen_view.h"
 #include "rooms/storeroom/storeroom_view.h"
@@ -13,7 +14,7 @@ RoomTable room_table() {
       // 3: the study room
       nullptr,
       // 4: the bathroom
-      nullptr,
+      make_room<Bathroom_View>,
       // 5: the terrace
       nullptr,
       // 6: the living room
