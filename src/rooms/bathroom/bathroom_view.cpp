@@ -1,5 +1,6 @@
 #include "rooms/bathroom/bathroom_view.h"
 
+#include "ads/ads.h"
 #include "rooms/kit/styles.h"
 #include "shell/banner_check.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 RoomStyle bathroom_style() {
   RoomStyle style = zooming_style("BV_b_bathroom_main_bg.png", &coin_panal_Bathroom_View);
+  // The room hides the icon ad itself, after its second banner check.
+  style.ads.hides_icon = false;
   style.slide = {
       .travel = kFromRight, .in = {1, Ease::BackInOut, "tool_come.mp3"}, .out = {1, Ease::BackInOut, "tool_back.mp3"}};
   style.zoom = {.in = {0.5, Ease::BackOut, "Benra_zoom_in_sfggx.mp3"},
@@ -34,6 +37,7 @@ Bathroom_View::Bathroom_View() : RoomView(bathroom_style()) {
   shared_.CurrentObject = &CurrentObject;
   // The banner check runs twice here; the squeeze still happens once.
   viewScale(this);
+  Quorvel::hideIconAd();
   start_intro(bathroom_intro());
 }
 

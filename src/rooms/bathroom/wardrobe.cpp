@@ -6,10 +6,10 @@ namespace bathroom {
 namespace {
 
 // From the last one to the first, as they are picked.
-template <class Kind>
-NodeList<Kind> top_down(NodeList<Kind> nodes) {
-  std::ranges::reverse(nodes);
-  return nodes;
+template <class List>
+List top_down(List items) {
+  std::ranges::reverse(items);
+  return items;
 }
 
 // The picture of the piece that belongs in an outline: "BV_dfp_strip_2_shadow.png" takes "BV_dfp_strip_2.png".
@@ -88,8 +88,9 @@ void Wardrobe::shelve(Tool& strip, Node& outline) {
     room_.after(0.6, room_.again());
     return;
   }
+  // The hand shows the first thing that is left, though the last is picked first where they overlap.
   const auto hint = [this] {
-    if (const Tool* thing = first_unplaced(objects_)) {
+    if (const Tool* thing = first_unplaced(top_down(objects_))) {
       move_hint(hand_on(thing->thumb), hand_on(&outline_of(*thing, top_down(object_outlines_))));
     }
   };
