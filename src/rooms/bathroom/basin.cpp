@@ -106,8 +106,7 @@ void Basin::await_hook() {
                     .done_tag = kDone,
                     .hint =
                         [this] {
-                          const Sprites pending{waste_[2], waste_[1], waste_[0]};
-                          if (const Sprite* lump = pending.first_opaque()) move_hint(kByTheTray, hand_on(lump));
+                          hint_from_tray({waste_[2], waste_[1], waste_[0]});
                         },
                     .on_hit = [this](Tool&, std::size_t lump) { hook_out(*waste_[lump]); },
                     .hint_delay = kSettle,

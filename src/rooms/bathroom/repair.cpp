@@ -73,6 +73,14 @@ Action Repair::return_home(Tool& tool) const {
       tool.go_home());
 }
 
+void Repair::spread(const Trowel& trowel, Vec2 trowel_to, Vec2 blob_from, Vec2 onto, const Action& laid) const {
+  trowel.blob->set_position(blob_from);
+  trowel.tool->use->run(jump_to(trowel_to, 0.5, {.height = 100}), change_image(trowel.empty), rotate_to(-30, 0.25),
+                        rotate_to(0, 0.25), return_home(*trowel.tool));
+  trowel.blob->run(wait(0.5), show(), room_.work_sound.looping("Cement.mp3"), jump_to(onto, 0.5, {.height = 10}),
+                   room_.work_sound.stopping(), laid, hide());
+}
+
 void Repair::lower(const Tool& piece) const {
   room_.after(0.5, [sprite = piece.use] { sprite->set_global_z(0); });
 }

@@ -27,6 +27,15 @@ struct Shared {
   int* CurrentObject = nullptr;
 };
 
+// A trowel, and the blob of cement that it tips out.
+struct Trowel {
+  Tool* tool = nullptr;
+  Sprite* blob = nullptr;
+  // The trowel's picture while it is held, and once it has tipped its load.
+  std::string loaded;
+  std::string empty;
+};
+
 // The object as the room shows it, and how it looks once mended: a new picture, or none.
 struct Overlay {
   Sprite* sprite = nullptr;
@@ -60,7 +69,15 @@ class Repair : public CloseUp {
   // The way home after a hit: the tray comes back as the tool sets off.
   Action return_home(Tool& tool) const;
 
+  // The trowel hops to `trowel_to` and tips out its cement, which drops from `blob_from` onto `onto`; `laid` runs as
+  // it lands.
+  void spread(const Trowel& trowel, Vec2 trowel_to, Vec2 blob_from, Vec2 onto, const Action& laid = {}) const;
+
   void move_hint(Vec2 from, Vec2 to) const { room_.hand.OneWayHandMove(from, to); }
+  // From the tray to the first of these that is not done; none when all are.
+  void hint_from_tray(const Sprites& targets) const {
+    if (const Sprite* target = targets.first_opaque()) move_hint(kByTheTray, hand_on(target));
+  }
   void tap_hint(const Node* node) const { room_.hand.HandTapEffect(hand_on(node)); }
   // A piece draws above everything while it is held, and is put back half a second after it is let go.
   static void lift(const Tool& piece) { piece.use->set_global_z(1); }

@@ -41,18 +41,20 @@ Tiles::Tiles(RoomView& room, Shared& shared, Overlay overlay)
                                     .waits_at = {1355, 175},
                                     .look = {.visible = false}});
   bucket_ = add_sprite("BV_ctfp_bucket.png", {1350, 140}, {.visible = false});
-  trowel_ = room.add_tool(layer(), {.thumb = "BV_ctfp_trawel_empty.png",
-                                    .use = "BV_ctfp_trawel_cement.png",
-                                    .waits_at = {1380, 307},
-                                    .look = {.visible = false}});
-  blob_ = add_sprite("BV_new_trower_cement.png", {1380, 307}, {.visible = false});
+  trowel_ = {.tool = room.add_tool(layer(), {.thumb = "BV_ctfp_trawel_empty.png",
+                                             .use = "BV_ctfp_trawel_cement.png",
+                                             .waits_at = {1380, 307},
+                                             .look = {.visible = false}}),
+             .blob = add_sprite("BV_new_trower_cement.png", {1380, 307}, {.visible = false}),
+             .loaded = "BV_ctfp_trawel_cement.png",
+             .empty = "BV_ctfp_trawel_empty.png"};
   for (const std::string& frame : frames("New_hammer_use_%d.png", 1, 3)) preload_image(frame);
   for (const char* coat : kCoats) preload_image(coat);
 
   on_come(Come::Hammer, {tray_, hammer_->thumb}, [this] { await_hammer(); });
   on_out(Come::Hammer, {tray_, hammer_->thumb});
-  on_come(Come::Bucket, {bucket_, trowel_->thumb}, [this] { await_trowel(); });
-  on_out(Come::Bucket, {bucket_, trowel_->thumb});
+  on_come(Come::Bucket, {bucket_, trowel_.tool->thumb}, [this] { await_trowel(); });
+  on_out(Come::Bucket, {bucket_, trowel_.tool->thumb});
   on_come(
       Come::FirstPanel, panel_with(panel_, panel_tiles_, 0), [this] { await_tiles(); }, kFromBelow);
   on_out(Come::FirstPanel, panel_with(panel_, panel_tiles_, 0), kFromBelow);
@@ -69,10 +71,7 @@ void Tiles::await_hammer() {
                     .tray = tray_,
                     .targets = cracked_,
                     .done_tag = kDone,
-                    .hint =
-                        [this] {
-                          if (const Sprite* tile = cracked_.first_opaque()) move_hint(kByTheTray, hand_on(tile));
-                        },
+                    .hint = [this] { hint_from_tray(cracked_); },
                     .on_hit = [this](Tool&, std::size_t index) { break_tile(*cracked_[index], index); },
                     .hint_delay = kSettle,
                     .unlock_delay = kSettle});
@@ -99,10 +98,10 @@ void Tiles::break_tile(Node& tile, std::size_t index) {
 // Until the first coat the cement has no size: the trowel must cover the middle of the bed.
 void Tiles::await_trowel() {
   room_.await_drag({.step = TilesStep::Coats,
-                    .tools = {trowel_},
+                    .tools = {trowel_.tool},
                     .targets = {frame_},
                     .hint = [this] { move_hint(kByTheTray, hand_on(frame_)); },
-                    .on_pick = [this] { trowel_->use->set_image("BV_ctfp_trawel_cement.png"); },
+                    .on_pick = [this] { trowel_.tool->use->set_image(trowel_.loaded); },
                     .on_hit = [this] { lay_coat(); },
                     .hint_delay = kSettle,
                     .unlock_delay = kSettle});
@@ -110,13 +109,8 @@ void Tiles::await_trowel() {
 
 void Tiles::lay_coat() {
   const char* coat = kCoats.at(CoatCount++);
-  blob_->set_position({628, 396});
   frame_->run(wait(0.8), show(), scale_to(1, 0.1));
-  trowel_->use->run(jump_to({691, 450}, 0.5, {.height = 100}), change_image("BV_ctfp_trawel_empty.png"),
-                    rotate_to(-30, 0.25), rotate_to(0, 0.25), return_home(*trowel_));
-  blob_->run(
-      wait(0.5), show(), room_.work_sound.looping("Cement.mp3"), jump_to(kBed, 0.5, {.height = 10}),
-      room_.work_sound.stopping(), [this, coat] { frame_->set_image(coat); }, hide());
+  spread(trowel_, {691, 450}, {628, 396}, kBed, [this, coat] { frame_->set_image(coat); });
 
   if (CoatCount < 3) {
     room_.after(1.6, room_.again());

@@ -30,8 +30,7 @@ class Tiles : public Repair {
   Tools new_tiles_;
   Tool* hammer_;
   Sprite* bucket_;
-  Tool* trowel_;
-  Sprite* blob_;
+  Trowel trowel_;
 };
 
 }  // namespace bathroom

@@ -18,11 +18,13 @@ Tub::Tub(RoomView& room, Shared& shared, Overlay overlay)
   patches_ = add_sprites("BV_tfp_apply_cement_%d.png", crack_points, {.scale = 0});
   add_tray();
   bucket_ = add_sprite("BV_tfp_cement_bucket.png", {1340, 133}, {.visible = false});
-  trowel_ = room.add_tool(layer(), {.thumb = "BV_tfp_trowel_empty.png",
-                                    .use = "BV_tfp_trowel_with_cement.png",
-                                    .waits_at = {1388, 181},
-                                    .look = {.visible = false}});
-  blob_ = add_sprite("BV_new_trower_white_cement.png", kParkPoint, {.visible = false});
+  trowel_ = {.tool = room.add_tool(layer(), {.thumb = "BV_tfp_trowel_empty.png",
+                                             .use = "BV_tfp_trowel_with_cement.png",
+                                             .waits_at = {1388, 181},
+                                             .look = {.visible = false}}),
+             .blob = add_sprite("BV_new_trower_white_cement.png", kParkPoint, {.visible = false}),
+             .loaded = "BV_tfp_trowel_with_cement.png",
+             .empty = "BV_tfp_trowel_empty.png"};
   plug_ = room.add_tool(layer(), {.thumb = "BV_tfp_plug_thumb.png",
                                   .use = "BV_tfp_plug_use.png",
                                   .waits_at = {1348, 175},
@@ -36,8 +38,8 @@ Tub::Tub(RoomView& room, Shared& shared, Overlay overlay)
                                   .look = {.anchor = Vec2{0.15f, 0.9f}, .visible = false}});
   jet_ = add_particles(*hose_->thumb, "BV_water_par.plist", {10, 433}, {.visible = false}, kForever);
 
-  on_come(Come::Trowel, {bucket_, trowel_->thumb}, [this] { await_trowel(); });
-  on_out(Come::Trowel, {bucket_, trowel_->thumb});
+  on_come(Come::Trowel, {bucket_, trowel_.tool->thumb}, [this] { await_trowel(); });
+  on_out(Come::Trowel, {bucket_, trowel_.tool->thumb});
   on_come(Come::Plug, {tray_, plug_->thumb}, [this] { await_plug(); });
   on_out(Come::Plug, {tray_, plug_->thumb});
   on_come(Come::Hose, {hose_->thumb}, [this] { await_hose(); });
@@ -49,14 +51,11 @@ void Tub::begin() { room_.ToolCome(Come::Trowel); }
 // A fresh scoop of cement for every crack.
 void Tub::await_trowel() {
   room_.await_drag({.step = TubStep::Cement,
-                    .tools = {trowel_},
+                    .tools = {trowel_.tool},
                     .targets = cracks_,
                     .done_tag = kDone,
-                    .hint =
-                        [this] {
-                          if (const Sprite* crack = cracks_.first_opaque()) move_hint(kByTheTray, hand_on(crack));
-                        },
-                    .on_pick = [this] { trowel_->use->set_image("BV_tfp_trowel_with_cement.png"); },
+                    .hint = [this] { hint_from_tray(cracks_); },
+                    .on_pick = [this] { trowel_.tool->use->set_image(trowel_.loaded); },
                     .on_hit = [this](Tool&, std::size_t index) { fill_crack(*cracks_[index], index); },
                     .hint_delay = kSettle,
                     .unlock_delay = kSettle});
@@ -67,12 +66,8 @@ void Tub::fill_crack(Node& crack, std::size_t index) {
   crack.set_opacity(kUsed);
   ++CrackCount;
   const Vec2 at = crack.position();
-  blob_->set_position(at + Vec2{51, 51});
   patches_[index]->run(wait(0.9), scale_to(1, 0.1));
-  trowel_->use->run(jump_to(at + Vec2{91, 86}, 0.5, {.height = 100}), change_image("BV_tfp_trowel_empty.png"),
-                    rotate_to(-30, 0.25), rotate_to(0, 0.25), return_home(*trowel_));
-  blob_->run(wait(0.5), show(), room_.work_sound.looping("Cement.mp3"), jump_to(at, 0.5, {.height = 10}),
-             room_.work_sound.stopping(), hide());
+  spread(trowel_, at + Vec2{91, 86}, at + Vec2{51, 51}, at);
 
   if (CrackCount < 5) {
     room_.after(1.6, room_.again());

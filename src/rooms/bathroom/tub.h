@@ -23,8 +23,7 @@ class Tub : public Repair {
   Sprites cracks_;
   Sprites patches_;
   Sprite* bucket_;
-  Tool* trowel_;
-  Sprite* blob_;
+  Trowel trowel_;
   Tool* plug_;
   Sprite* PlugTarget;
   Sprite* water_;
