@@ -20,6 +20,10 @@ constexpr int kChanges = 50;
 // The first changes fill the caches that the rest reuse.
 constexpr int kWarmUp = 10;
 constexpr std::size_t kKilobyte = 1024;
+// What a room holds has settled when it changes by less than this in so many frames in a row.
+constexpr std::size_t kSameHeap = 64 * kKilobyte;
+constexpr int kSettledFrames = 20;
+constexpr int kMostFrames = 600;
 
 // The bytes that are allocated now. The resident size would also count what has been freed but not handed back, and
 // wanders by megabytes.
@@ -61,13 +65,24 @@ class RoomChanges : public testing::Test {
     return game_.wait_until([&] { return LEVEL_NO == level && find("nxt_btn.png", {.unseen = true}) != nullptr; }, 5);
   }
 
-  // Lets the room get going, and draws whole frames of it, so that its pictures are decoded and handed to the GL.
+  // Lets the room get going, and draws whole frames of it, so that its pictures are decoded and handed to the GL. A
+  // picture waits in memory from its decoding to its upload, and only a little is uploaded a frame: so frames go on
+  // until what is held stays the same for a while.
   void look_around() {
-    for (int frame = 0; frame < 10; ++frame) {
-      game_.wait(0.5);
-      host::draw();
-      renderer::finish();
+    for (int frame = 0; frame < 10; ++frame) draw_after(0.5);
+    std::size_t held = held_bytes();
+    for (int same = 0, frame = 0; same < kSettledFrames && frame < kMostFrames; ++frame) {
+      draw_after(kStepSeconds);
+      const std::size_t now = held_bytes();
+      same = std::max(now, held) - std::min(now, held) < kSameHeap ? same + 1 : 0;
+      held = now;
     }
+  }
+
+  void draw_after(Seconds time) {
+    game_.wait(time);
+    host::draw();
+    renderer::finish();
   }
 
   Driver game_{{.draws = true}};
