@@ -10,7 +10,8 @@
 #include "shell/game_state.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count, since it keeps the heap itself. Its header comes with some compilers and not others.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace playthrough {
