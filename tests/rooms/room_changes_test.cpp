@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <map>
+#include <utility>
 
 #include "engine/host.h"
 #include "engine/renderer.h"
@@ -94,9 +95,10 @@ TEST_F(RoomChanges, FiftyThroughBothListsLeaveMemoryFlat) {
   ASSERT_FALSE(levels.empty());
   game_.open_level(levels.front());
   look_around();
-  // What each room holds on its first visit after the warm-up, and on its last.
-  std::map<int, std::size_t> settled;
-  std::map<int, std::size_t> last;
+  // What each room holds on its first visit after the warm-up, and on its last, for each way in: the list that it was
+  // chosen from keeps a few of its pictures until the next change.
+  std::map<std::pair<int, bool>, std::size_t> settled;
+  std::map<std::pair<int, bool>, std::size_t> last;
   for (int change = 1; change <= kChanges; ++change) {
     const int level = levels[change % levels.size()];
     const bool by_play_area = change % 2 == 1;
@@ -107,12 +109,13 @@ TEST_F(RoomChanges, FiftyThroughBothListsLeaveMemoryFlat) {
     EXPECT_EQ(game_.traced("missing", "name"), std::vector<std::string>{});
     // What the driver has heard is not the game's to hold.
     game_.forget();
-    if (change > kWarmUp) settled.try_emplace(level, held_bytes());
-    last[level] = held_bytes();
+    if (change > kWarmUp) settled.try_emplace({level, by_play_area}, held_bytes());
+    last[{level, by_play_area}] = held_bytes();
   }
-  for (const auto& [level, bytes] : settled) {
-    EXPECT_LT(last[level], bytes + 1024 * kKilobyte)
-        << "level " << level << " from " << bytes / kKilobyte << " to " << last[level] / kKilobyte << " kB";
+  for (const auto& [visit, bytes] : settled) {
+    EXPECT_LT(last[visit], bytes + 1024 * kKilobyte)
+        << "level " << visit.first << " by the " << (visit.second ? "play area" : "pop-up") << " from "
+        << bytes / kKilobyte << " to " << last[visit] / kKilobyte << " kB";
   }
 }
 
