@@ -1,5 +1,6 @@
 #include "app/room_table.h"
 
+#include "rooms/bedroom/bedroom_view.h"
 #include "rooms/garden/garden_view.h"
 #include "rooms/kitchen/kitchen_view.h"
 #include "rooms/storeroom/storeroom_view.h"
@@ -25,6 +26,6 @@ RoomTable room_table() {
       // 9: the garage
       nullptr,
       // 10: the bedroom
-      nullptr,
+      make_room<BedRoom_View>,
   };
 }
