@@ -9,7 +9,8 @@ class Bed : public Repair {
  public:
   Bed(RoomView& room, Sprite* room_mattress);
 
-  void open_up() { set_up({tear_}, Come::OpenTear); }
+  // The close-up opens behind a white flash, and its first step begins.
+  void BedSheetSetUp() { set_up({tear_}, Come::OpenTear); }
 
  private:
   void open_tear();

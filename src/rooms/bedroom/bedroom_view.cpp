@@ -77,11 +77,11 @@ BedRoom_View::RoomSprites BedRoom_View::add_room() {
 
 // Where indicators overlap, the clock's wins, then the frame's, the bed's, the pot's and the drawer's.
 bool BedRoom_View::add_objects() {
-  add_object({.indicator = {255, 597}, .open = [this] { clock_.open_up(); }});
-  add_object({.indicator = {457, 553}, .open = [this] { frame_.open_up(); }});
-  add_object({.indicator = {435, 282}, .open = [this] { bed_.open_up(); }});
-  add_object({.indicator = {851, 301}, .open = [this] { pot_.open_up(); }});
-  add_object({.indicator = {927, 144}, .open = [this] { drawer_.open_up(); }});
+  add_object({.indicator = {255, 597}, .open = [this] { clock_.ClockSetUp(); }});
+  add_object({.indicator = {457, 553}, .open = [this] { frame_.FrameSetUp(); }});
+  add_object({.indicator = {435, 282}, .open = [this] { bed_.BedSheetSetUp(); }});
+  add_object({.indicator = {851, 301}, .open = [this] { pot_.PotSetUp(); }});
+  add_object({.indicator = {927, 144}, .open = [this] { drawer_.DreawerSetUp(); }});
   return true;
 }
 

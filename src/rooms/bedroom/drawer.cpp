@@ -92,18 +92,18 @@ Drawer::Drawer(RoomView& room, Sprite* room_drawer)
     bring(brush_, {.step = Step::Brush,
                    .tip = Vec2{-70, 0},
                    .on_pick =
-                       [this](Tool& brush) {
+                       [](Tool& brush) {
                          // The pot stays, without its brush.
                          brush.thumb->set_visible(true);
                          brush.thumb->set_image("paint_Varne.png");
                        },
                    .on_move = [this](Tool& brush) { paint(brush); },
-                   .on_home = [this](Tool& brush) { brush.thumb->set_image("paint_brush_Varne.png"); }});
+                   .on_home = [](Tool& brush) { brush.thumb->set_image("paint_brush_Varne.png"); }});
   });
   room.on_out(Out::Drawer, [this] { finish(0, [this] { room_.CompletionCheck(); }); });
 }
 
-void Drawer::open_up() {
+void Drawer::DreawerSetUp() {
   Nodes parts{front_, holes_};
   for (Sprite* termite : termites_) parts.push_back(termite);
   set_up(parts, Come::Spray);

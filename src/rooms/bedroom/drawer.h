@@ -10,7 +10,8 @@ class Drawer : public Repair {
  public:
   Drawer(RoomView& room, Sprite* room_drawer);
 
-  void open_up();
+  // The close-up opens behind a white flash, and its first step begins.
+  void DreawerSetUp();
 
  private:
   void bring(Tool* tool, const Drag& drag);

@@ -63,7 +63,7 @@ FlowerPot::FlowerPot(RoomView& room, Sprite* room_pot)
   });
 }
 
-void FlowerPot::open_up() {
+void FlowerPot::PotSetUp() {
   Nodes parts{base_, piece_tray_};
   for (int piece = 0; piece < kPieceCount; ++piece) {
     parts.push_back(pieces_[piece]->thumb);

@@ -9,7 +9,8 @@ class FlowerPot : public Repair {
  public:
   FlowerPot(RoomView& room, Sprite* room_pot);
 
-  void open_up();
+  // The close-up opens behind a white flash, and its first step begins.
+  void PotSetUp();
 
  private:
   void await_pieces(const std::function<void()>& hint);

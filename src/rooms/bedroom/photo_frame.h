@@ -10,7 +10,8 @@ class PhotoFrame : public Repair {
  public:
   PhotoFrame(RoomView& room, Sprite* room_frame);
 
-  void open_up() { set_up({frame_, dust_, broken_strip_->thumb, old_nail_->thumb}, Come::Dustbin); }
+  // The close-up opens behind a white flash, and its first step begins.
+  void FrameSetUp() { set_up({frame_, dust_, broken_strip_->thumb, old_nail_->thumb}, Come::Dustbin); }
 
  private:
   void bring_dustbin();

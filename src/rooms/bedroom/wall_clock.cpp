@@ -69,7 +69,7 @@ WallClock::WallClock(RoomView& room, Sprite* room_clock)
   room.on_out(Out::Clock, [this] { finish(0, [this] { room_.CompletionCheck(); }); });
 }
 
-void WallClock::open_up() {
+void WallClock::ClockSetUp() {
   set_up({front_, hands_, broken_hand_, new_hand_->thumb, screw_, glass_, face_}, Come::GlassOff);
 }
 

@@ -11,7 +11,8 @@ class WallClock : public Repair {
  public:
   WallClock(RoomView& room, Sprite* room_clock);
 
-  void open_up();
+  // The close-up opens behind a white flash, and its first step begins.
+  void ClockSetUp();
 
  private:
   void take_glass_off();

@@ -7,7 +7,6 @@ namespace {
 using bedroom::Step;
 
 const Which kPendingOne{.tag = kPending};
-const Which kUnseenPendingOne{.tag = kPending, .unseen = true};
 
 // The TipMarker rides this far from the finger.
 constexpr Vec2 kSprayTip{-40, 80};
