@@ -3,7 +3,9 @@
 #include "rooms/bedroom/bedroom_view.h"
 #include "rooms/garden/garden_view.h"
 #include "rooms/kitchen/kitchen_view.h"
+#include "rooms/livingroom/living_room.h"
 #include "rooms/storeroom/storeroom_view.h"
+#include "rooms/terrace/terrace_view.h"
 
 RoomTable room_table() {
   return {
@@ -16,9 +18,9 @@ RoomTable room_table() {
       // 4: the bathroom
       nullptr,
       // 5: the terrace
-      nullptr,
+      make_room<Terrace_View>,
       // 6: the living room
-      nullptr,
+      make_room<LivingRoom>,
       // 7: the play room
       nullptr,
       // 8: the storeroom
