@@ -38,6 +38,7 @@ class BedRoom_View : public RoomView, public QuorvelRewardListener {
   RoomSprites sprites_ = add_room();
   bedroom::DesignPanels designs_{*this, sprites_.pot, sprites_.sheet,
                                  [this](bedroom::Panel panel) { offer_video(panel); }};
+  // The indicators, which the close-ups cover.
   bool objects_added_ = add_objects();
   bedroom::WallClock clock_{*this, sprites_.clock};
   bedroom::PhotoFrame frame_{*this, sprites_.frame};
