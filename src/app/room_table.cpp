@@ -1,5 +1,6 @@
 #include "app/room_table.h"
 
+#include "rooms/garage/garage_view.h"
 #include "rooms/garden/garden_view.h"
 #include "rooms/kitchen/kitchen_view.h"
 #include "rooms/livingroom/living_room.h"
@@ -25,7 +26,7 @@ RoomTable room_table() {
       // 8: the storeroom
       make_room<Storeroom_View>,
       // 9: the garage
-      nullptr,
+      make_room<GarageView>,
       // 10: the bedroom
       nullptr,
   };
