@@ -24,6 +24,14 @@ constexpr Vec2 kCrackHintFrom{891, 231};
 constexpr Vec2 kCrackHintTo{530, 470};
 constexpr Vec2 kHoleHintFrom{838, 93};
 
+// The shared swing lands its blow 90 above the picture's middle and 15 left of it. Held by this point instead, the blow
+// falls on the screw once the hammer has jumped to its place by the hole.
+constexpr Vec2 kHammerSize{280, 260};
+constexpr Vec2 kHammerBlow{-15, 90};
+constexpr Vec2 kHammerPlace{537, 474};
+constexpr Vec2 kHammerAnchor{0.5f + (kHammerBlow.x - (kScrewPlace.x - kHammerPlace.x)) / kHammerSize.x,
+                             0.5f + (kHammerBlow.y - (kScrewPlace.y - kHammerPlace.y)) / kHammerSize.y};
+
 const std::string kTrowel = "cement_in_trowel_lanto.png";
 const Glide kQuietHome{0.5};
 
@@ -55,7 +63,9 @@ GarageProcess_1::GarageProcess_1()
       screw_in_wall_(add_sprite("screw_on_wall_use_lanto.png", kScrewPlace, {.visible = false})),
       hung_board_(add_sprite("board_hang_on_wall_lanto.png", {551, 438}, {.visible = false})),
       hammered_screw_(add_sprite("screw_hang_on_wall_lanto.png", kScrewPlace, {.visible = false})),
-      hammer_(add_tool_at(kToolHome, {.thumb = "hammer_thumb_lanto.png", .use = "hammer_use_1_Varne.png"})),
+      hammer_(add_tool_at(
+          kToolHome,
+          {.thumb = "hammer_thumb_lanto.png", .use = "hammer_use_1_Varne.png", .use_look = {.anchor = kHammerAnchor}})),
       board_(add_tool_at(kToolHome, {.thumb = "board_hang_thumb_lanto.png", .look = {.scale = 0.8f}})),
       patch_(add_hit_proxy({515, 522}, 6)),
       // The grey patch takes the wall's colour, one step a move.
@@ -190,7 +200,7 @@ void GarageProcess_1::hammer_screw() {
   after(0.22, work_sound.looping("HS_Hammer.mp3"));
   hammer_->use->run(repeat(3, wait(0.5), animate(frames("hammer_use_%d_Varne.png", 1, 3), 0.3)));
   hammer_->use->run(
-      jump_to({537, 474}, 0.5, {.height = 100}), wait(2.7),
+      jump_to(kHammerPlace, 0.5, {.height = 100}), wait(2.7),
       [this] {
         work_sound.stop();
         hammered_screw_->set_visible(true);
