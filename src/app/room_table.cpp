@@ -1,5 +1,6 @@
 #include "app/room_table.h"
 
+#include "rooms/bathroom/bathroom_view.h"
 #include "rooms/garage/garage_view.h"
 #include "rooms/garden/garden_view.h"
 #include "rooms/kitchen/kitchen_view.h"
@@ -16,7 +17,7 @@ RoomTable room_table() {
       // 3: the study room
       nullptr,
       // 4: the bathroom
-      nullptr,
+      make_room<Bathroom_View>,
       // 5: the terrace
       make_room<Terrace_View>,
       // 6: the living room
