@@ -108,7 +108,11 @@ void GarageProcess_1::spread_cement() {
   const bool last = StepCounter == 3;
   dab_->set_image(dab.image);
   dab_->run(scale_to(dab.scale, 1), [this, last] {
-    if (last) cement_->set_opacity(kOpaque);
+    // The cracks are under the cement from now on, and must not show through it as the paint goes on.
+    if (last) {
+      cement_->set_opacity(kOpaque);
+      damage_->set_visible(false);
+    }
     burst.ToolCompleteParticle(dab_->position());
   });
   if (last) {
@@ -146,11 +150,9 @@ void GarageProcess_1::roll_paint() {
   finish_drag();
   progress.ProgressPanel_Go();
   burst.ToolCompleteParticle(colour_->position());
-  // The fresh paint dries into the wall's own colour, and the crack is gone.
-  tray->run(wait(0.5), move_by({-1000, 0}, 0.2), wait(0.3), move_by({1000, 0}, 0.5), place(kTrayParked), [this] {
-    colour_->run(fade_out(0.1));
-    damage_->set_visible(false);
-  });
+  // The fresh paint dries into the wall's own colour.
+  tray->run(wait(0.5), move_by({-1000, 0}, 0.2), wait(0.3), move_by({1000, 0}, 0.5), place(kTrayParked),
+            [this] { colour_->run(fade_out(0.1)); });
   roller_->use->run(wait(0.5), roller_->go_home(kQuietHome), [this] { roller_->use->stop_actions(); });
   roller_->thumb->run(wait(1), show(), move_by({1000, 0}, 0.5), wait(0.6), [this] {
     progress.set_percentage(0);
