@@ -33,6 +33,11 @@ void ProcessScene::bring_in(const std::vector<TaskTool*>& tools, Seconds delay, 
   }
 }
 
+void ProcessScene::bring_alone(TaskTool* tool, Seconds delay, const Action& then) {
+  after(delay, sound(style.slide.in.sound));
+  bring_in({tool}, delay, then);
+}
+
 void ProcessScene::send_away(const Nodes& nodes, const Action& then) {
   slide(nodes, -style.slide.travel, style.slide.out, 0, then);
 }
@@ -75,6 +80,15 @@ void ProcessScene::ToolEnd(TaskTool& tool) {
     show_hint(tool);
     tool.options.on_home(tool);
   });
+}
+
+void ProcessScene::retire(TaskTool& tool, Seconds delay, StepNumber step) {
+  finish_drag();
+  progress.ProgressPanel_Go();
+  StepCounter = 0;
+  tool.set_tag(kFinished);
+  ToolEnd(tool);
+  after(delay, out(step));
 }
 
 void ProcessScene::show_hint(const TaskTool& tool) {
