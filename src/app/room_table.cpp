@@ -3,6 +3,7 @@
 #include "rooms/garden/garden_view.h"
 #include "rooms/kitchen/kitchen_view.h"
 #include "rooms/storeroom/storeroom_view.h"
+#include "rooms/studyroom/studyroom_view.h"
 
 RoomTable room_table() {
   return {
@@ -11,7 +12,7 @@ RoomTable room_table() {
       // 2: the garden
       make_room<Garden_view>,
       // 3: the study room
-      nullptr,
+      make_room<Studyoom_View>,
       // 4: the bathroom
       nullptr,
       // 5: the terrace
