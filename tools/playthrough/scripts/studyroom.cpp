@@ -4,19 +4,6 @@
 namespace playthrough {
 namespace {
 
-const Which kPendingOne{.tag = kPending};
-const Which kUnseenPendingOne{.tag = kPending, .unseen = true};
-
-// Something that can be picked up or tapped now.
-Spot ready(std::string image) { return on(std::move(image), {.tag = kPending, .still = true}); }
-
-void add_task(Script& script, int number, std::vector<Gesture> gestures) {
-  for (Gesture& gesture : gestures) {
-    gesture.when = scene_is(numbered("Studyroom_Process_%d", number)) && gesture.when;
-    script.gestures.push_back(std::move(gesture));
-  }
-}
-
 std::vector<Gesture> chair() {
   // The brush's marker rides 50 left of and 50 above the finger.
   std::vector<Spot> sensors;
@@ -121,11 +108,11 @@ Script studyroom_script() {
                              opening("book cupboard", choosing, {177.776f, 426.67f}),
                              opening("lamp", choosing, {589.202f, 513.71f}),
                              opening("laptop", choosing, {441.343f, 496.264f})}};
-  add_task(script, 1, chair());
-  add_task(script, 2, map_board());
-  add_task(script, 3, book_cupboard());
-  add_task(script, 4, lamp());
-  add_task(script, 5, laptop());
+  add_task(script, "Studyroom_Process_1", chair());
+  add_task(script, "Studyroom_Process_2", map_board());
+  add_task(script, "Studyroom_Process_3", book_cupboard());
+  add_task(script, "Studyroom_Process_4", lamp());
+  add_task(script, "Studyroom_Process_5", laptop());
   return script;
 }
 
