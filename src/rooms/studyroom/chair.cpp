@@ -161,7 +161,7 @@ void Studyroom_Process_1::chain_steps() {
     left_machine_->run(move_by({-500, 0}, 0.5));
     right_machine_->run(move_by({500, 0}, 0.5));
     send_away({tray});
-    send_away({saw_}, sequence(wait(0.5), come(Step::Paint)));
+    saw_->run(move_by({500, 0}, 0.5), wait(0.5), come(Step::Paint));
   });
   on_come(Step::Paint, [this] {
     plank_->run(move_to(kPlankToPaint, 0.5));

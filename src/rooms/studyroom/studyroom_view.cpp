@@ -9,7 +9,17 @@
 
 coin_panal* coin_panal_Studyoom_View = nullptr;
 
-Studyoom_View::Studyoom_View() : HubScene(hub_style("SRV_Bg.png", &coin_panal_Studyoom_View), HandOver::MendOnReturn) {
+namespace {
+
+RoomStyle studyroom_style() {
+  RoomStyle style = hub_style("SRV_Bg.png", &coin_panal_Studyoom_View);
+  style.ads.hides_icon = true;
+  return style;
+}
+
+}  // namespace
+
+Studyoom_View::Studyoom_View() : HubScene(studyroom_style(), HandOver::MendOnReturn) {
   Sprite* laptop = add_sprite("SRV_MS_laptop_1.png", {440.913f, 499.51f});
   Sprite* chair = add_sprite("SRV_Chair_01.png", {371.343f, 301.805f});
   Sprite* map = add_sprite("SRV_Map_01.png", {386.026f, 634.933f});
