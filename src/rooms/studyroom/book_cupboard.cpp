@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "rooms/kit/styles.h"
+#include "rooms/studyroom/task_style.h"
 
 coin_panal* coin_panal_Studyroom_Process_3 = nullptr;
 
@@ -43,7 +43,7 @@ std::vector<Vec2> shelf_points() {
 }  // namespace
 
 Studyroom_Process_3::Studyroom_Process_3()
-    : ProcessScene(task_style("SRV_P3_Bg.png", &coin_panal_Studyroom_Process_3)),
+    : ProcessScene(study_task_style("SRV_P3_Bg.png", &coin_panal_Studyroom_Process_3)),
       shelf_slots_(add_sprites(*this, "SCR_shadow.png", shelf_points(), {.opacity = 0})),
       glue_mark_(add_sprite("SRV_fevicol_apply.png", kGlueSpot, {.opacity = 0})),
       dirt_(add_sprite("SRV_dust.png", kDirtPoint)) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "rooms/kit/styles.h"
+#include "rooms/studyroom/task_style.h"
 
 coin_panal* coin_panal_Studyroom_Process_1 = nullptr;
 
@@ -49,7 +49,7 @@ const std::vector<Vec2> kSensors{
 };
 
 RoomStyle chair_style() {
-  RoomStyle style = task_style("SRV_bg1.png", &coin_panal_Studyroom_Process_1);
+  RoomStyle style = study_task_style("SRV_bg1.png", &coin_panal_Studyroom_Process_1);
   style.burst.z = 1000;
   return style;
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "rooms/kit/opacity_rub.h"
-#include "rooms/kit/styles.h"
+#include "rooms/studyroom/task_style.h"
 
 coin_panal* coin_panal_Studyroom_Process_4 = nullptr;
 
@@ -22,7 +22,7 @@ const std::vector<Vec2> kScrewPoints{{512.77f, 97.28f}, {209.56f, 385.03f}, {512
 constexpr Vec2 kDriverPoints[] = {{540.4f, 138.24f}, {237.19f, 428.03f}, {538.87f, 731.14f}, {826.72f, 428.03f}};
 
 RoomStyle lamp_style() {
-  RoomStyle style = task_style("SRV_P4_bg.png", &coin_panal_Studyroom_Process_4);
+  RoomStyle style = study_task_style("SRV_P4_bg.png", &coin_panal_Studyroom_Process_4);
   style.progress.z = 0;
   style.burst.z = 100;
   return style;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "rooms/kit/styles.h"
+#include "rooms/studyroom/task_style.h"
 
 coin_panal* coin_panal_Studyroom_Process_5 = nullptr;
 
@@ -33,7 +33,7 @@ std::vector<Vec2> key_slots() {
 }
 
 RoomStyle laptop_style() {
-  RoomStyle style = task_style("SRV_P5_bg.png", &coin_panal_Studyroom_Process_5);
+  RoomStyle style = study_task_style("SRV_P5_bg.png", &coin_panal_Studyroom_Process_5);
   style.progress.starts_at = Vec2{1500, 475};
   return style;
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "rooms/kit/styles.h"
+#include "rooms/studyroom/task_style.h"
 
 coin_panal* coin_panal_Studyroom_Process_2 = nullptr;
 
@@ -75,7 +75,7 @@ const Line kLines[] = {
 constexpr Vec2 kGluePath[] = {{315.706f, 307.828f}, {323.023f, 696.85f}, {886.434f, 696.85f}, {896.19f, 302.95f}};
 
 RoomStyle map_style() {
-  RoomStyle style = task_style("SRV_P2_bg.png", &coin_panal_Studyroom_Process_2);
+  RoomStyle style = study_task_style("SRV_P2_bg.png", &coin_panal_Studyroom_Process_2);
   style.hand.z = 3000;
   return style;
 }
