@@ -13,6 +13,8 @@ ProcessScene::ProcessScene(RoomStyle room_style, Seconds tray_time)
 
 TaskTool* ProcessScene::add_tool(TaskToolOptions options) {
   if (tools_.empty()) tray->move_under(*this, tray->z());
+  // Its picture in the hand is ready before it is picked up.
+  if (!options.use.empty()) preload_image(options.use);
   auto* tool = tools_.emplace_back(add<TaskTool>(std::move(options)));
   tool->set_position(tool->options.starts_at.value_or(Vec2{1500, tool->home().y}));
   tool->set(tool->options.look);
