@@ -47,6 +47,7 @@ Studyroom_Process_3::Studyroom_Process_3()
       shelf_slots_(add_sprites(*this, "SCR_shadow.png", shelf_points(), {.opacity = 0})),
       glue_mark_(add_sprite("SRV_fevicol_apply.png", kGlueSpot, {.opacity = 0})),
       dirt_(add_sprite("SRV_dust.png", kDirtPoint)) {
+  preload_image("SRV_tweezers_use_02.png");
   // Each book stands over the one before it.
   for (int z = 2; Sprite * slot : shelf_slots_) slot->set_z(z++);
   dustbin_ = add_sprite("SRV_dustbin_back_part.png", {1500, kDustbinHome.y});

@@ -72,6 +72,10 @@ Studyroom_Process_1::Studyroom_Process_1()
       paint_(*this, {.image = "SRV_wood_Color.png", .at = {496.951f, 361.152f}, .z = 1, .offset = {0, 15}}),
       big_chair_(add_sprite("SRV_Big_Chair.png", {564.81f, 329.767f}, {.z = 2, .visible = false})),
       sensors_(*this, kSensors, 0.5f) {
+  for (const char* image :
+       {"SRV_Bg2.png", "SRV_wood_02.png", "SRV_wood_03.png", "SV_hammer_use_2.png", "SRV_P1_Nail_01.png"}) {
+    preload_image(image);
+  }
   add_tools();
   sawdust_ = add_particles(*saw_, "SVR_Woodparticle.plist", {90, 16}, {.z = -1, .visible = false}, kForever);
   sawdust_->stop();

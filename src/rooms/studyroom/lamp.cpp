@@ -49,6 +49,7 @@ const std::vector<std::string> kDriverFrames{"SV_screw_driver_use_1.png", "SV_sc
 }  // namespace
 
 Studyroom_Process_4::Studyroom_Process_4() : ProcessScene(lamp_style()) {
+  for (const char* image : {"SRV_screw_02.png", "SRV_screw_03.png", "SV_screw_driver_use_2.png"}) preload_image(image);
   add_sprite("SC_Back_lamp.png", {513.689f, 352.96f}, {.z = 1});
   dust_ = add_sprite("SC_Tool_3_dust.png", kDustPoint, {.z = 2});
   tray->set_z(5);

@@ -44,6 +44,7 @@ void stop_on_return(TaskTool& tool) { tool.stop_actions(); }
 }  // namespace
 
 Studyroom_Process_5::Studyroom_Process_5() : ProcessScene(laptop_style(), 0.3) {
+  for (const char* image : {"SRV_P5_wallpaper.png", "SRV_Swich_2.png"}) preload_image(image);
   plugged_charger_ = add_sprite("SRV_charger.png", kPluggedAt, {.visible = false});
   add_sprite("SRV_P5_laptop.png", {547.387f, 401.609f});
   add_sprite("SRV_key.png", {549, 269});

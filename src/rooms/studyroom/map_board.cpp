@@ -83,6 +83,8 @@ RoomStyle map_style() {
 }  // namespace
 
 Studyroom_Process_2::Studyroom_Process_2() : ProcessScene(map_style()) {
+  for (const std::string& image : frames("SRV_Use_%d.png", 1, 8)) preload_image(image);
+  preload_image("SRV_wood-cutter_use_02.png");
   add_sprite("SVP_Map_back_part.png", kMapPlace);
   wood_board_ = add_sprite("SRV_wooden_box.png", {-700, kBoardPlace.y}, {.visible = false});
   finished_map_ = add_sprite("SVP_Map.png", kMapPlace, {.visible = false});
