@@ -101,6 +101,18 @@ TEST_F(Studyroom, APictureLetGoTidiesItsOwnSlotAndNoOther) {
   EXPECT_EQ(sprite("SRV_Use_2.png").opacity(), kOpaque);
 }
 
+TEST_F(Studyroom, ANailThatHitsHidesItselfAndNotTheOneHeldNext) {
+  play_to(kChair, "SRV_P1_Nail_00.png");
+  driver_.wait(0.6);
+  carry(Vec2{904.505f, 138.016f}, Vec2{421.47f, 546.036f} - Vec2{0, 60});
+  driver_.up();
+  carry(Vec2{943.396f, 159.742f}, {700, 600});
+  driver_.wait(0.4);
+  const Vec2 carried = driver_.finger_at() + Vec2{0, 100};
+  EXPECT_LT((find("SRV_P1_Nail_02.png", {.near = carried})->position() - carried).length(), 0.1f);
+  EXPECT_EQ(task().StepCounter, 1);
+}
+
 TEST_F(Studyroom, ACancelledDragIsAReleaseThatBringsTheTrayBack) {
   play_to(kCupboard, "SRV_fevicol.png");
   const Vec2 home = find("SRV_fevicol.png")->position();
