@@ -2,6 +2,7 @@
 
 #include "rooms/garden/garden_view.h"
 #include "rooms/kitchen/kitchen_view.h"
+#include "rooms/livingroom/living_room.h"
 #include "rooms/storeroom/storeroom_view.h"
 #include "rooms/studyroom/studyroom_view.h"
 #include "rooms/terrace/terrace_view.h"
@@ -19,7 +20,7 @@ RoomTable room_table() {
       // 5: the terrace
       make_room<Terrace_View>,
       // 6: the living room
-      nullptr,
+      make_room<LivingRoom>,
       // 7: the play room
       nullptr,
       // 8: the storeroom
