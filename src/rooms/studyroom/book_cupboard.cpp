@@ -17,8 +17,6 @@ constexpr Vec2 kDustbinHome{889.85f, 121.835f};
 constexpr Vec2 kGlueSpot{521.897f, 555.345f};
 constexpr Vec2 kDirtPoint{635.609f, 312.989f};
 constexpr Vec2 kTrayRest{968.714f, 55.118f};
-// The tray rises a little as it leaves.
-constexpr Vec2 kTrayLeaves{500, 55.118f};
 constexpr Rect kBinMouth{795, 116, 150, 50};
 constexpr Rect kDirtBox{587, 325, 60, 50};
 constexpr Vec2 kInBin{130, 218.13f};
@@ -144,14 +142,14 @@ void Studyroom_Process_3::chain_steps() {
     bring_in({glue_});
   });
   on_out(Exit::Glue, [this] {
-    slide({tray}, kTrayLeaves, style.slide.in);
+    slide({tray}, kTrayRisesAway, style.slide.in);
     glue_->run(move_by({500, 0}, 0.5), wait(0.5), come(Step::NewShelf));
   });
   on_come(Step::NewShelf, [this] {
     bring_tray(kTrayRest);
     bring_in({new_shelf_});
   });
-  on_out(Exit::Tray, [this] { slide({tray}, kTrayLeaves, style.slide.in); });
+  on_out(Exit::Tray, [this] { slide({tray}, kTrayRisesAway, style.slide.in); });
   on_come(Step::Tweezers, [this] {
     bring_tray(kTrayRest);
     bring_in({tweezers_});

@@ -16,8 +16,6 @@ constexpr Vec2 kMapPlace{520.17f, 411.839f};
 constexpr Vec2 kBoardPlace{515.125f, 418.037f};
 constexpr Vec2 kGlueSpot{515.657f, 418.536f};
 constexpr Vec2 kTrayRest{954.849f, 79.977f};
-// The tray rises a little as it leaves.
-constexpr Vec2 kTrayLeaves{500, 55.118f};
 
 constexpr Vec2 kPictureHomes[] = {{54.505f, 70.839f}, {169.184f, 60.239f}, {703.024f, 49}, {410.908f, 55},
                                   {548.592f, 56},     {938.116f, 72},      {285.244f, 72}, {823.954f, 64}};
@@ -154,7 +152,7 @@ void Studyroom_Process_2::chain_steps() {
     bring_in({marker_}, 1, [this] { hint_line(*marker_); });
   });
   on_out(Step::Mark, [this] {
-    slide({tray}, kTrayLeaves, style.slide.in);
+    slide({tray}, kTrayRisesAway, style.slide.in);
     marker_->run(move_by({500, 0}, 0.5), wait(0.5), come(Step::Cut));
   });
   on_come(Step::Cut, [this] {
@@ -170,7 +168,7 @@ void Studyroom_Process_2::chain_steps() {
     });
   });
   on_out(Step::Glue, [this] {
-    slide({tray}, kTrayLeaves, style.slide.in);
+    slide({tray}, kTrayRisesAway, style.slide.in);
     glue_->run(move_by({500, 0}, 0.5), wait(0.5), come(Step::MapBack));
   });
   // The finished map, and then its frame, slide in over everything.
