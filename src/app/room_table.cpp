@@ -1,5 +1,8 @@
 #include "app/room_table.h"
 
+#include "rooms/bathroom/bathroom_view.h"
+#include "rooms/bedroom/bedroom_view.h"
+#include "rooms/garage/garage_view.h"
 #include "rooms/garden/garden_view.h"
 #include "rooms/kitchen/kitchen_view.h"
 #include "rooms/livingroom/living_room.h"
@@ -16,7 +19,7 @@ RoomTable room_table() {
       // 3: the study room
       make_room<Studyoom_View>,
       // 4: the bathroom
-      nullptr,
+      make_room<Bathroom_View>,
       // 5: the terrace
       make_room<Terrace_View>,
       // 6: the living room
@@ -26,8 +29,8 @@ RoomTable room_table() {
       // 8: the storeroom
       make_room<Storeroom_View>,
       // 9: the garage
-      nullptr,
+      make_room<GarageView>,
       // 10: the bedroom
-      nullptr,
+      make_room<BedRoom_View>,
   };
 }
