@@ -2,6 +2,7 @@
 
 #include "rooms/garden/garden_view.h"
 #include "rooms/kitchen/kitchen_view.h"
+#include "rooms/playroom/play_room.h"
 #include "rooms/storeroom/storeroom_view.h"
 
 RoomTable room_table() {
@@ -19,7 +20,7 @@ RoomTable room_table() {
       // 6: the living room
       nullptr,
       // 7: the play room
-      nullptr,
+      make_room<Play_Room>,
       // 8: the storeroom
       make_room<Storeroom_View>,
       // 9: the garage
