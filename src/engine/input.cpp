@@ -1,7 +1,6 @@
 #include "engine/input.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "engine/node.h"
@@ -11,7 +10,8 @@ namespace engine {
 namespace {
 
 void gather(Node& node, std::vector<Node*>& nodes) {
-  for (const auto& child : node.children() | std::views::reverse) gather(*child, nodes);
+  const auto& children = node.children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) gather(**child, nodes);
   nodes.push_back(&node);
 }
 
