@@ -76,22 +76,28 @@ ToyCar::ToyCar(RoomView& room, Sprite* room_car, const Helpers& helpers)
                             .targets = {old_hub},
                             .hint = ring_hint(hub_, tray, Place{hub_, {35, -35}}),
                             .on_hit = [this](Tool& wrench) { loosen_wheel(wrench); }});
-  offer_part(Slot::Tyre, {.step = Step::Tyre,
-                          .tools = {wheels_[0]},
-                          .tray = right_,
-                          .targets = {axle},
-                          .hint = move_hint(tray, kWheelHint),
-                          .on_hit = [this](Tool& tyre) {
-                            fit(tyre, {491.339f, 119.83f}, "button_touch_Wood.mp3", Slot::Tyre, Slot::Hub);
-                          }});
-  offer_part(Slot::Hub, {.step = Step::Hub,
-                         .tools = {wheels_[1]},
-                         .tray = right_,
-                         .targets = {big_axle},
-                         .hint = move_hint(tray, kWheelHint),
-                         .on_hit = [this](Tool& hub) {
-                           fit(hub, {493.489f, 118.455f}, "put_on_tray_metal.mp3", Slot::Hub, Slot::SecondWrench);
-                         }});
+  // The tyre, and then the hub in it.
+  struct Wheel {
+    Slot slot;
+    Step step;
+    Sprite* target;
+    Vec2 seat;
+    const char* clip;
+    Slot next;
+  };
+  const Wheel wheels[] = {
+      {Slot::Tyre, Step::Tyre, axle, {491.339f, 119.83f}, "button_touch_Wood.mp3", Slot::Hub},
+      {Slot::Hub, Step::Hub, big_axle, {493.489f, 118.455f}, "put_on_tray_metal.mp3", Slot::SecondWrench}};
+  for (std::size_t number = 0; number < wheels_.size(); ++number) {
+    const Wheel& wheel = wheels[number];
+    offer_part(wheel.slot,
+               {.step = wheel.step,
+                .tools = {wheels_[number]},
+                .tray = right_,
+                .targets = {wheel.target},
+                .hint = move_hint(tray, kWheelHint),
+                .on_hit = [this, wheel](Tool& part) { fit(part, wheel.seat, wheel.clip, wheel.slot, wheel.next); }});
+  }
   offer_tool(Slot::SecondWrench, {.step = Step::Tighten,
                                   .tools = {wrench_},
                                   .tray = right_,
