@@ -67,22 +67,27 @@ Bicycle::Bicycle(RoomView& room, Sprite* room_bicycle, const Helpers& helpers)
                           .retry_hint = no_hint});
 
   Sprite* const tray_target = room.add_hit_proxy(kTrayTarget, 2);
-  const std::pair<Slot, Slot> old_slots[] = {{Slot::OldLampCover, Slot::OldLampLeft},
-                                             {Slot::OldLampLeft, Slot::OldLampRight},
-                                             {Slot::OldLampRight, Slot::NewLampRight}};
-  const Step old_steps[] = {Step::OldLampCover, Step::OldLampLeft, Step::OldLampRight};
-  for (int turn = 0; turn < 3; ++turn) {
-    Tool* const part = old_parts_[2 - turn];
-    const auto [slot, next] = old_slots[turn];
-    const float scale = turn == 0 ? 0.3f : 0.7f;
-    add_slot(slot, {.comes = {right_}, .goes = {right_, part->thumb}},
-             {.step = old_steps[turn],
+  // Last in, first out: the cover, the left bulb, the right bulb.
+  struct OldPart {
+    Slot slot;
+    Step step;
+    float scale_on_tray;
+    Slot next;
+  };
+  const OldPart old_parts[] = {{Slot::OldLampCover, Step::OldLampCover, 0.3f, Slot::OldLampLeft},
+                               {Slot::OldLampLeft, Step::OldLampLeft, 0.7f, Slot::OldLampRight},
+                               {Slot::OldLampRight, Step::OldLampRight, 0.7f, Slot::NewLampRight}};
+  for (std::size_t turn = 0; turn < old_parts_.size(); ++turn) {
+    const OldPart& old = old_parts[turn];
+    Tool* const part = old_parts_[old_parts_.size() - 1 - turn];
+    add_slot(old.slot, {.comes = {right_}, .goes = {right_, part->thumb}},
+             {.step = old.step,
               .tools = {part},
               .targets = {tray_target},
               .hint = move_hint({part->thumb, kHint}, tray),
               // Over the tray, and over everything else too.
-              .on_pick = [](Tool& old) { old.thumb->set_global_z(2); },
-              .on_hit = [this, scale, slot, next](Tool& old) { take_out(old, scale, slot, next); }});
+              .on_pick = [](Tool& piece) { piece.thumb->set_global_z(2); },
+              .on_hit = [this, old](Tool& piece) { take_out(piece, old.scale_on_tray, old.slot, old.next); }});
   }
   const Slot new_slots[] = {Slot::NewLampRight, Slot::NewLampLeft, Slot::NewLampCover};
   const Place new_hints[] = {Vec2{654.009399f, 283.648987f}, Vec2{492.80957f, 257.024902f},
