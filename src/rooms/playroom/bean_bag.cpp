@@ -12,6 +12,9 @@ constexpr float kUpright = 60;
 
 BeanBag::BeanBag(RoomView& room, Sprite* room_bag, const Helpers& helpers)
     : Repair(room, "process_5_backgroundfitqev.png", room_bag, helpers) {
+  for (const std::string& frame : frames("bowl_ani_%dfitqev.png", 2, 4)) preload_image(frame);
+  for (const std::string& frame : frames("been_bag_1fitqev_0%d.png", 2, 4)) preload_image(frame);
+  for (const char* image : {"chain_2fitqev.png", "been_bag_2fitqev.png"}) preload_image(image);
   add_sprite("been_bag_1fitqev_01_1.png", kBag);
   bag_ = add_sprite("been_bag_1fitqev_01_2.png", kBag);
   zip_ = add_sprite("been_bag_1fitqev_01_3.png", kZip);

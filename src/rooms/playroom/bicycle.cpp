@@ -17,6 +17,9 @@ Bicycle::Bicycle(RoomView& room, Sprite* room_bicycle, const Helpers& helpers)
     : Repair(room, "process_4_backgroundfitqev.png", room_bicycle, helpers),
       lamp_close_up_(room, "tranperant_Bgfitqev_1.png", {.z = 2}),
       bell_close_up_(room, "tranperant_Bgfitqev_1.png", {.z = 2}) {
+  for (const char* image : {"scre_driver_use_2fitqev.png", "1fitqev.png", "2fitqev2.png", "buy_sycalfitqev.png"}) {
+    preload_image(image);
+  }
   add_sprite("buysycalefitqev.png", {468.425f, 374.741f});
   bell_ = add_sprite("bellpvqevv.png", {412.333f, 586.383f});
   lamp_ = add_sprite("small_lightfitqev.png", {637.073f, 468.955f});

@@ -36,6 +36,7 @@ ColourBoard::ColourBoard(RoomView& room, Sprite* room_board, const Helpers& help
       brush_(
           room.add_tool({.thumb = "colour_box_thumbfitqev_2.png", .waits_at = {1876.195f, 157.67f}, .look = {.z = 5}})),
       dots_(room, kSensorPoints) {
+  for (const char* image : {"pin_usefitqev.png", "colour_bord_2fitqev.png"}) preload_image(image);
   const Place tray{right_, kHint};
   OpacityRubOptions wiping = rub_over(room.add_hit_proxy(kDust, 3));
   wiping.fading = {dust_};

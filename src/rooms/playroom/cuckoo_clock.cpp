@@ -20,6 +20,11 @@ CuckooClock::CuckooClock(RoomView& room, Sprite* room_clock, const Helpers& help
     : Repair(room, "process_2_backgroundfitqev.png", room_clock, helpers),
       door_plate_(room, "tranperant_Bgfitqev_1.png", {.z = 2}),
       torch_(room, {-897.041f, 160.378f}, {.z = 5}) {
+  for (const char* image :
+       {"hammer_use_2fitqev.png", "scre_driver_use_2fitqev.png", "2fitqev.png", "open_doorfitqev2.png",
+        "close_doorfitqev.png", "spring_3fitqev.png", "clock_2fitqev.png"}) {
+    preload_image(image);
+  }
   add_sprite("clockfitqev_1.png", {799.679f, 338.326f});
   door_ = add_sprite("clockfitqev_2.png", {738.165f, 432.793f});
   arm_ = add_sprite("clockfitqev_3.png", kSpringPlace);

@@ -23,6 +23,8 @@ void Screw_Sound(RoomScene& room) {
 
 ToyCar::ToyCar(RoomView& room, Sprite* room_car, const Helpers& helpers)
     : Repair(room, "process_1_backgroundfitqev.png", room_car, helpers) {
+  for (const std::string& image : frames("ear_spring_%dfitqev.png", 1, 3)) preload_image(image);
+  for (const char* image : {"glass_2fitqev.png", "toy_car_small_2fitqev.png"}) preload_image(image);
   add_sprite("toy_carfitqev_1.png", {551.14856f, 336.897125f});
   spring_ = add_sprite("toy_carfitqev_2.png", {542.704712f, 545.793701f});
   tyre_ = add_sprite("toy_carfitqev_3.png", {477.457184f, 121.856552f});
