@@ -4,6 +4,7 @@
 #include "rooms/kitchen/kitchen_view.h"
 #include "rooms/playroom/play_room.h"
 #include "rooms/storeroom/storeroom_view.h"
+#include "rooms/terrace/terrace_view.h"
 
 RoomTable room_table() {
   return {
@@ -16,7 +17,7 @@ RoomTable room_table() {
       // 4: the bathroom
       nullptr,
       // 5: the terrace
-      nullptr,
+      make_room<Terrace_View>,
       // 6: the living room
       nullptr,
       // 7: the play room

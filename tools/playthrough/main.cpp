@@ -34,10 +34,13 @@ void add_options(CLI::App& app, Request& request) {
   auto* order = app.add_option_function<std::vector<int>>(
       "--order",
       [&](const std::vector<int>& objects) {
-        if (!std::ranges::is_permutation(objects, PlayOptions().order)) {
-          throw CLI::ValidationError("--order", "name each of 1 to 5 once");
+        // A room of four objects may be given four: the fifth then comes last, and is passed over.
+        std::vector<int> all = objects;
+        if (all.size() == 4 && std::ranges::find(all, 5) == all.end()) all.push_back(5);
+        if (!std::ranges::is_permutation(all, PlayOptions().order)) {
+          throw CLI::ValidationError("--order", "name each of 1 to 5 once, or each of 1 to 4");
         }
-        std::ranges::copy(objects, request.play.order.begin());
+        std::ranges::copy(all, request.play.order.begin());
       },
       "The order to mend a room's objects in, such as 3,1,5,2,4");
   order->delimiter(',');

@@ -57,6 +57,8 @@ class Player {
     }
     if (oldest) return &script_.gestures[*oldest];
     for (const int object : order_) {
+      // A room of four objects has no fifth.
+      if (object > static_cast<int>(script_.openings.size())) continue;
       if (is_for_now(script_.openings[object - 1])) return &script_.openings[object - 1];
     }
     return nullptr;

@@ -81,9 +81,9 @@ struct Gesture {
 Gesture opening(std::string name, When choosing, Vec2 indicator);
 
 struct Script {
-  // The gestures that open the room's five objects, as `--order` counts them. The first in that order whose moment it
-  // is gets made, and only when no other gesture can be.
-  std::array<Gesture, 5> openings;
+  // The gestures that open the room's objects, four or five, as `--order` counts them. The first in that order whose
+  // moment it is gets made, and only when no other gesture can be.
+  std::vector<Gesture> openings;
   std::vector<Gesture> gestures;
   // Clips that may still loop when the room is finished, beside the music.
   std::vector<std::string> lasting_loops;

@@ -1,14 +1,14 @@
 #include "rooms/kit/welding_torch.h"
 
-WeldingTorch::WeldingTorch(StepScene& room, Vec2 waits_at, const Look& look)
+WeldingTorch::WeldingTorch(StepScene& room, Vec2 waits_at, const Look& look, Vec2 nozzle)
     : room_(room),
       tool_(room.add_tool({.thumb = "thumbfitqev.png",
                            .use = "welding_machineqeeeevvvvv.png",
                            .waits_at = waits_at,
                            .look = look,
                            .use_look = {.z = look.z, .anchor = Vec2{0.05f, 0.7f}}})),
-      sparks_(add_particles(*tool_->use, "4.0_W3_Welding.plist", {5.371867f, 582.657837f},
-                            {.z = 5, .rotation = -170, .visible = false})) {}
+      sparks_(
+          add_particles(*tool_->use, "4.0_W3_Welding.plist", nozzle, {.z = 5, .rotation = -170, .visible = false})) {}
 
 Drag WeldingTorch::welding(Drag drag) const {
   drag.tools = {tool_};

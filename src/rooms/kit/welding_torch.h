@@ -8,8 +8,9 @@
 
 class WeldingTorch {
  public:
-  // The `look` is that of the waiting torch; the held one has its z.
-  WeldingTorch(StepScene& room, Vec2 waits_at, const Look& look);
+  // The `look` is that of the waiting torch; the held one has its z. The sparks fly from `nozzle`, in the held torch's
+  // picture.
+  WeldingTorch(StepScene& room, Vec2 waits_at, const Look& look, Vec2 nozzle = {5.371867f, 582.657837f});
 
   // The drag with this as its tool, and with the TipMarker on the nozzle.
   Drag welding(Drag drag) const;
