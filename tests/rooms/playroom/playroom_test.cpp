@@ -1,7 +1,7 @@
 // The play room's own counts and times. every_room_test.cpp plays it to its end.
 #include <gtest/gtest.h>
 
-#include "rooms/kit/room_scene.h"
+#include "rooms/kit/step_scene.h"
 #include "rooms/playroom/steps.h"
 #include "rooms/room_test.h"
 
@@ -158,6 +158,25 @@ TEST_F(PlayRoom, TheDoorAndTheZipWaitUntilTheirWorkIsSeen) {
   carry("bowl_ani_1fitqev.png", {742.73f, 195.232f});
   driver_.up();
   EXPECT_NEAR(time_until(Step::Zip), 5.2, kFrames);
+}
+
+// The tap hints point well off their pictures' centres, so a picture too small would leave the fingertip outside it.
+TEST_F(PlayRoom, EveryTapHintPointsInsideWhatIsToBeTapped) {
+  const std::pair<Object, Step> taps[] = {{kCar, Step::EarSpring},
+                                          {kClock, Step::Door},
+                                          {kBeanBag, Step::Zip},
+                                          {kBicycle, Step::Lamp},
+                                          {kBicycle, Step::Bell}};
+  // From the hand's anchor to its fingertip, in the middle of a pulse.
+  const Vec2 fingertip{-22, 7};
+  for (const auto& [object, step] : taps) {
+    SCOPED_TRACE(static_cast<int>(step));
+    driver_.open_level(7);
+    play_to(object, awaits(step));
+    driver_.wait_until(showing("Leg_hand_pointer.png").holds);
+    driver_.tap(at("Leg_hand_pointer.png") + fingertip);
+    EXPECT_EQ(scene_as<StepScene>()->TouchStep, static_cast<int>(step) + 1);
+  }
 }
 
 TEST_F(PlayRoom, TheFinaleWaitsForTheDelayOfTheObjectMendedLast) {
