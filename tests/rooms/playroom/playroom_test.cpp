@@ -160,6 +160,59 @@ TEST_F(PlayRoom, TheDoorAndTheZipWaitUntilTheirWorkIsSeen) {
   EXPECT_NEAR(time_until(Step::Zip), 5.2, kFrames);
 }
 
+// A child starts where the hand starts. Only the clock's spring, which may be 300 wide at most, is out of its reach.
+TEST_F(PlayRoom, EveryMoveHintStartsOnTheToolToPickUp) {
+  struct Case {
+    Object object;
+    Step step;
+    When reached;
+  };
+  const auto step_of = [](Object object, Step step, const char* on_tray = nullptr) {
+    return Case{object, step, on_tray ? awaits(step) && showing(on_tray, {.opacity = kOpaque}) : awaits(step)};
+  };
+  const Case cases[] = {
+      step_of(kCar, Step::BrokenGlass),
+      step_of(kCar, Step::Glue),
+      step_of(kCar, Step::NewGlass),
+      step_of(kCar, Step::Loosen),
+      step_of(kCar, Step::Tyre),
+      step_of(kCar, Step::Hub),
+      step_of(kCar, Step::Tighten),
+      step_of(kClock, Step::Hammer),
+      step_of(kClock, Step::Screws),
+      step_of(kClock, Step::Weld),
+      step_of(kBeanBag, Step::Bowl),
+      step_of(kBicycle, Step::Tube),
+      step_of(kBicycle, Step::OldLampCover),
+      step_of(kBicycle, Step::OldLampLeft),
+      step_of(kBicycle, Step::OldLampRight),
+      step_of(kBicycle, Step::NewLamp, "L_2fitqev_1.png"),
+      step_of(kBicycle, Step::NewLamp, "L_2fitqev_2.png"),
+      step_of(kBicycle, Step::NewLamp, "L_2fitqev_3.png"),
+      step_of(kBicycle, Step::Unscrew),
+      step_of(kBicycle, Step::BellWorks),
+      step_of(kColourBoard, Step::Sponge),
+      step_of(kColourBoard, Step::TornPage),
+      step_of(kColourBoard, Step::NewPage),
+      step_of(kColourBoard, Step::Pin),
+      step_of(kColourBoard, Step::Brush),
+  };
+  const Vec2 fingertip{-24, 8};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(static_cast<int>(each.step));
+    driver_.open_level(7);
+    play_to(each.object, each.reached);
+    // The hand fades out at the end of its way, and comes back where it started.
+    const Sprite& hand = *find("Leg_hand_pointer.png", {.unseen = true});
+    driver_.wait_until([&] { return hand.opacity() < kOpaque; });
+    driver_.wait_until([&] { return hand.opacity() == kOpaque; });
+    driver_.down(hand.position() + fingertip);
+    driver_.step();
+    EXPECT_TRUE(holds(each.step));
+    driver_.up();
+  }
+}
+
 // The tap hints point well off their pictures' centres, so a picture too small would leave the fingertip outside it.
 TEST_F(PlayRoom, EveryTapHintPointsInsideWhatIsToBeTapped) {
   const std::pair<Object, Step> taps[] = {{kCar, Step::EarSpring},
