@@ -126,7 +126,10 @@ Bicycle::Bicycle(RoomView& room, Sprite* room_bicycle, const Helpers& helpers)
              bell_screwdriver(Step::Screw, [this](Tool& screwdriver) { screw_shut(screwdriver); }));
 }
 
-void Bicycle::start() { enter(room_.come(Slot::Tube)); }
+void Bicycle::start() {
+  room_.StepCounter = 0;
+  enter(room_.come(Slot::Tube));
+}
 
 // Paste goes over the crack, and both fade into a smooth frame.
 void Bicycle::seal(Tool& tube, std::size_t crack) {
