@@ -1,7 +1,10 @@
 #include "app/room_table.h"
 
+#include "rooms/bathroom/bathroom_view.h"
+#include "rooms/garage/garage_view.h"
 #include "rooms/garden/garden_view.h"
 #include "rooms/kitchen/kitchen_view.h"
+#include "rooms/livingroom/living_room.h"
 #include "rooms/playroom/play_room.h"
 #include "rooms/storeroom/storeroom_view.h"
 #include "rooms/terrace/terrace_view.h"
@@ -15,17 +18,17 @@ RoomTable room_table() {
       // 3: the study room
       nullptr,
       // 4: the bathroom
-      nullptr,
+      make_room<Bathroom_View>,
       // 5: the terrace
       make_room<Terrace_View>,
       // 6: the living room
-      nullptr,
+      make_room<LivingRoom>,
       // 7: the play room
       make_room<Play_Room>,
       // 8: the storeroom
       make_room<Storeroom_View>,
       // 9: the garage
-      nullptr,
+      make_room<GarageView>,
       // 10: the bedroom
       nullptr,
   };

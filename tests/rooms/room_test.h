@@ -12,9 +12,15 @@ inline constexpr Seconds kFrames = 3 * kStepSeconds;
 
 class RoomTest : public testing::Test {
  protected:
-  explicit RoomTest(int level) { driver_.open_level(level); }
+  explicit RoomTest(int level) : level_(level) { driver_.open_level(level); }
 
   static bool holds(StepNumber step) { return holding(step).holds(); }
+  static bool awaiting(StepNumber step) { return awaits(step).holds(); }
+  // Shown or not.
+  static const Sprite& sprite(std::string_view image) { return *find(image, {.unseen = true}); }
+
+  // Plays the room on until it awaits the step.
+  void play_to(StepNumber step) { ASSERT_EQ(play_until(driver_, level_, awaits(step)), std::nullopt); }
 
   Seconds time_until(StepNumber step) {
     const Seconds start = driver_.time();
@@ -50,6 +56,7 @@ class RoomTest : public testing::Test {
     }
   }
 
+  const int level_;
   Driver driver_;
 };
 

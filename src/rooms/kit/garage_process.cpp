@@ -29,6 +29,14 @@ void GarageProcess::await_tool(Drag drag, Tray tray_rule) {
 
 void GarageProcess::send_tray_away(const Action& then) { send_away({tray}, 0, sequence(place(kTrayParked), then)); }
 
+void GarageProcess::tray_calls_back(Seconds after, Seconds stay) {
+  tray->run(wait(after), move_by({-1000, 0}, 0.2), wait(stay), move_by({1000, 0}, 0.2), place(kTrayParked));
+}
+
+Action GarageProcess::leaves_with_tray(Seconds after, const Action& then) {
+  return sequence(wait(after), show(), wait(0.5), move_by({1000, 0}, 0.2), wait(0.6), then);
+}
+
 void GarageProcess::finish_task() {
   flash.FlashScreen();
   after(0.5, [this] { director().pop(*this); });

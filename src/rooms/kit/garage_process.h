@@ -8,6 +8,9 @@
 //     });
 //     ToolCome(1);
 //   }
+//
+//   roller_->thumb->run(leaves_with_tray(1, come(2)));   // after a tool's work, as it goes home
+//   tray_calls_back(0.8);
 #pragma once
 
 #include "rooms/kit/step_scene.h"
@@ -27,6 +30,11 @@ class GarageProcess : public StepScene {
   void await_tool(Drag drag, Tray tray_rule = Tray::Stays);
   // The tray slides out, with its sound, and is parked for the next tool.
   void send_tray_away(const Action& then = {});
+  // After a tool's work the tray darts in from aside, waits for the tool to be put on it, and darts off again to be
+  // parked: the tool leaves with it.
+  void tray_calls_back(Seconds after, Seconds stay = 0.5);
+  // For the thumbnail of a tool that has gone home: it shows, and leaves with the tray; `then` comes 0.6 s later.
+  static Action leaves_with_tray(Seconds after, const Action& then);
   // A flash, and back to the hub when it is white.
   void finish_task();
 

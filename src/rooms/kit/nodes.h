@@ -34,6 +34,10 @@ class NodeList : public std::vector<Kind*> {
   Kind* first_pending(int done_tag = kDone) const {
     return first([done_tag](const Kind* node) { return node->tag() != done_tag; });
   }
+  // The first one still at full opacity, where a room marks what is used with kUsed; null when none is.
+  Kind* first_opaque() const {
+    return first([](const Kind* node) { return node->opacity() == kOpaque; });
+  }
   // The first one that has not been rubbed away; null when all have.
   Kind* first_showing() const {
     return first([](const Kind* node) { return node->opacity() > 0; });

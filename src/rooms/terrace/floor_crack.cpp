@@ -147,9 +147,10 @@ void FloorCrack::drive(Tool& hammer, std::size_t nail) {
 
   room_.StepCounter = 5;
   clear_arrows(3);
-  room_.burst.ToolCompleteParticle(room_sprite_->position(), {.scale = 0.5f, .delay = 7.2});
   room_.background->run(wait(5.2), room_.out(Slot::Hammer));
   finish(6.2, 7.4, [crack = room_sprite_] { crack->set_image("fittvqev.png"); }, {patch_->use, seams_[0], seams_[1]});
+  // Asked for after the closing, whose wait ends at the same moment, so that its praise is heard.
+  room_.burst.ToolCompleteParticle(room_sprite_->position(), {.scale = 0.5f, .delay = 7.2});
 }
 
 }  // namespace terrace

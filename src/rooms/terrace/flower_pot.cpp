@@ -76,6 +76,8 @@ FlowerPot::FlowerPot(RoomView& room, const Commons& commons, Sprite* pot)
                                       [this, spray = spray_->thumb] {
                                         room_.progress.ProgressPanel_Come();
                                         room_.work_sound.loop("cleaningSpray.mp3");
+                                        // A release stopped the mist, which must spray again at the next pick-up.
+                                        mist_->restart();
                                         // The mist puffs each time the trigger is pressed.
                                         mist_->run(forever(hide(), show_picture(spray, kSprayAtRest), wait(0.5), show(),
                                                            show_picture(spray, kSprayPressed), wait(0.5)));

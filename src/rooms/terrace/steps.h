@@ -1,6 +1,8 @@
 // The numbers that chain the terrace's repairs together.
 #pragma once
 
+#include <array>
+
 namespace terrace {
 
 // The TouchStep while an area is to be chosen.
@@ -31,6 +33,10 @@ enum class Step {
   MendedPot = 38,
   PotCan = 40,
 };
+
+// What TouchStep holds while the knot pop-up opens, and while each knot comes undone.
+inline constexpr int kOpeningKnots = 3200;
+inline constexpr std::array<int, 3> kUndoingKnot{3300, 3400, 3500};
 
 // What ToolCome brings and ToolOut sends away.
 enum class Slot {

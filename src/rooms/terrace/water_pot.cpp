@@ -60,9 +60,9 @@ void KnotPopup::await_knot(Step step, std::size_t knot) {
       {.step = step,
        .hint = [this, knot, hint_delay] { room_.hand.HandTapEffect(kKnots[knot].hint, {.delay = hint_delay}); },
        .began =
-           [this, step, knot] {
+           [this, knot] {
              if (!KnotPicture->bounding_box().contains(room_.TouchPoint())) return false;
-             room_.TouchStep = static_cast<int>(step) + 1;
+             room_.TouchStep = kUndoingKnot[knot];
              room_.TouchLock = 1;
              room_.Tap_Sound();
              undo(knot);
@@ -207,6 +207,7 @@ void WaterPot::bin(Tool& piece) {
 }
 
 void WaterPot::open_knots() {
+  room_.TouchStep = kOpeningKnots;
   rope_ball_->thumb->set_opacity(kUsed);
   rope_ball_->thumb->run(wait(0.4), move_by({1000, 0}, 0.01));
   knots_.untie([this] {

@@ -17,12 +17,6 @@ class Kitchen : public RoomTest {
   Kitchen() : RoomTest(1) {}
 
   static const KitchenView& room() { return *scene_as<KitchenView>(); }
-  static bool awaits(Step step) { return room().TouchStep == static_cast<int>(step) && room().TouchLock == 0; }
-  static const Sprite& sprite(std::string_view image) { return *find(image, {.unseen = true}); }
-
-  void play_to(Step step) {
-    ASSERT_EQ(play_until(driver_, 1, {[step] { return awaits(step); }}), std::nullopt);
-  }
 };
 
 TEST_F(Kitchen, TakesItsFirstTapAfterTwelveAndAHalfSeconds) { EXPECT_NEAR(time_until(Step::Choose), 12.54, kFrames); }
@@ -39,7 +33,7 @@ TEST_F(Kitchen, AHeldOrLateSkipDoesNotUndoTheChoiceOfAnObject) {
     driver_.step();
     driver_.up(1);
     driver_.wait(3);
-    EXPECT_TRUE(awaits(Step::OpenDoor)) << "skipped at " << skip_at;
+    EXPECT_TRUE(awaiting(Step::OpenDoor)) << "skipped at " << skip_at;
   }
 }
 

@@ -1,4 +1,6 @@
 // The terrace's own counts and times. every_room_test.cpp plays it to its end.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -126,6 +128,26 @@ TEST_F(Terrace, OnePuffKillsEveryGermUnderTheMist) {
   EXPECT_EQ(find("bugs_02tvqev.png", {.unseen = true})->opacity(), 255);
   let_go();
   EXPECT_THAT(driver_.looping_clips(), ElementsAre("MM_Bg.mp3", "germs_out_4.mp3"));
+}
+
+// A release stops the mist, and the next pick-up starts it again.
+TEST_F(Terrace, TheSprayMistsAgainOnceItHasBeenLetGo) {
+  const auto misting = [] {
+    const auto& children = find("spray_use_02tvqev.png", {.unseen = true})->children();
+    return std::ranges::any_of(children, [](const auto& child) {
+      const auto* mist = dynamic_cast<const ParticleSystem*>(child.get());
+      return mist != nullptr && mist->emitting();
+    });
+  };
+  play_to(Step::Spray, {3, 1, 2, 4, 5});
+  for (int pick = 1; pick <= 2; ++pick) {
+    SCOPED_TRACE(pick);
+    // Clear of the germs.
+    carry("spray_use_02tvqev.png", {900, 700});
+    EXPECT_TRUE(misting());
+    let_go();
+    EXPECT_FALSE(misting());
+  }
 }
 
 // Any tap on the rope undoes the next knot, even the one just before the pop-up has shown.
