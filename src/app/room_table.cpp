@@ -6,6 +6,7 @@
 #include "rooms/garden/garden_view.h"
 #include "rooms/kitchen/kitchen_view.h"
 #include "rooms/livingroom/living_room.h"
+#include "rooms/playroom/play_room.h"
 #include "rooms/storeroom/storeroom_view.h"
 #include "rooms/studyroom/studyroom_view.h"
 #include "rooms/terrace/terrace_view.h"
@@ -25,7 +26,7 @@ RoomTable room_table() {
       // 6: the living room
       make_room<LivingRoom>,
       // 7: the play room
-      nullptr,
+      make_room<Play_Room>,
       // 8: the storeroom
       make_room<Storeroom_View>,
       // 9: the garage

@@ -12,6 +12,8 @@ Tool::Tool(Node& parent, const ToolOptions& options, Glide way_home)
       held_image_(options.held_image),
       fixed_home_(options.home.has_value()) {
   if (use != thumb) use->set_visible(false);
+  // So that the pick-up does not stutter.
+  if (!held_image_.empty()) preload_image(held_image_);
 }
 
 void Tool::pick_up() {
