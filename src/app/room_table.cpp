@@ -7,6 +7,7 @@
 #include "rooms/kitchen/kitchen_view.h"
 #include "rooms/livingroom/living_room.h"
 #include "rooms/storeroom/storeroom_view.h"
+#include "rooms/studyroom/studyroom_view.h"
 #include "rooms/terrace/terrace_view.h"
 
 RoomTable room_table() {
@@ -16,7 +17,7 @@ RoomTable room_table() {
       // 2: the garden
       make_room<Garden_view>,
       // 3: the study room
-      nullptr,
+      make_room<Studyoom_View>,
       // 4: the bathroom
       make_room<Bathroom_View>,
       // 5: the terrace

@@ -60,4 +60,50 @@ class RoomTest : public testing::Test {
   Driver driver_;
 };
 
+// What the tests of a room with task scenes start from. Each test opens the room afresh as often as it likes.
+class HubTest : public testing::Test {
+ protected:
+  static constexpr Which kReady{.tag = kPending, .still = true};
+
+  explicit HubTest(int level) : level_(level) {}
+
+  static const Sprite& sprite(std::string_view image) { return *find(image, {.unseen = true}); }
+  static const RoomScene& task() { return *scene_as<RoomScene>(); }
+
+  // Plays the room from its start, with object `first` (as `--order` counts) mended first, until `reached`.
+  void play_to(int first, const When& reached) {
+    PlayOptions options;
+    std::swap(options.order[0], options.order[first - 1]);
+    driver_.open_level(level_);
+    ASSERT_EQ(play_until(driver_, level_, reached, options), std::nullopt);
+    driver_.forget();
+  }
+  void play_to(int first, const std::string& tool) { play_to(first, showing(tool, kReady)); }
+
+  // Touches something, and takes the finger to a point in a single move.
+  void carry(Vec2 from, Vec2 to) {
+    driver_.down(from);
+    driver_.step();
+    driver_.move(to);
+    driver_.step();
+  }
+  void carry(std::string_view image, Vec2 to) { carry(find(image, kReady)->position(), to); }
+
+  void let_go() {
+    driver_.up();
+    driver_.wait(0.4);
+  }
+
+  Seconds time_until(const When& reached) {
+    const Seconds start = driver_.time();
+    driver_.wait_until(reached.holds);
+    return driver_.time() - start;
+  }
+
+  Driver driver_;
+
+ private:
+  int level_;
+};
+
 }  // namespace playthrough

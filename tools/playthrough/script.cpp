@@ -81,6 +81,15 @@ Stroke rub(Spot from, std::vector<Spot> over, When as_long_as) {
   return {.from = std::move(from), .through = std::move(over), .scrub_while = std::move(as_long_as)};
 }
 
+Spot ready(std::string image) { return on(std::move(image), {.tag = kPending, .still = true}); }
+
+void add_task(Script& script, const std::string& scene, std::vector<Gesture> gestures) {
+  for (Gesture& gesture : gestures) {
+    gesture.when = scene_is(scene) && gesture.when;
+    script.gestures.push_back(std::move(gesture));
+  }
+}
+
 Gesture opening(std::string name, When choosing, Vec2 indicator) {
   const auto still_shows = [indicator] {
     const auto* room = scene_as<RoomScene>();

@@ -80,6 +80,11 @@ struct Gesture {
 // A tap on the FixIndicator at this point, for as long as that shows.
 Gesture opening(std::string name, When choosing, Vec2 indicator);
 
+inline constexpr Which kPendingOne{.tag = kPending};
+inline constexpr Which kUnseenPendingOne{.tag = kPending, .unseen = true};
+// Something that can be picked up or tapped now.
+Spot ready(std::string image);
+
 struct Script {
   // The gestures that open the room's objects, four or five, as `--order` counts them. The first in that order whose
   // moment it is gets made, and only when no other gesture can be.
@@ -88,6 +93,9 @@ struct Script {
   // Clips that may still loop when the room is finished, beside the music.
   std::vector<std::string> lasting_loops;
 };
+
+// Gestures that are for one task scene alone.
+void add_task(Script& script, const std::string& scene, std::vector<Gesture> gestures);
 
 // Each file in scripts/ enters its room:  const bool kEntered = enter_script(1, kitchen);
 bool enter_script(int level, Script (*make)());

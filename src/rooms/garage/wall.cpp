@@ -24,6 +24,14 @@ constexpr Vec2 kCrackHintFrom{891, 231};
 constexpr Vec2 kCrackHintTo{530, 470};
 constexpr Vec2 kHoleHintFrom{838, 93};
 
+// The shared swing lands its blow 90 above the picture's middle and 15 left of it. Held by this point instead, the blow
+// falls on the screw once the hammer has jumped to its place by the hole.
+constexpr Vec2 kHammerSize{280, 260};
+constexpr Vec2 kHammerBlow{-15, 90};
+constexpr Vec2 kHammerPlace{537, 474};
+constexpr Vec2 kHammerAnchor{0.5f + (kHammerBlow.x - (kScrewPlace.x - kHammerPlace.x)) / kHammerSize.x,
+                             0.5f + (kHammerBlow.y - (kScrewPlace.y - kHammerPlace.y)) / kHammerSize.y};
+
 const std::string kTrowel = "cement_in_trowel_lanto.png";
 const Glide kQuietHome{0.5};
 
@@ -55,7 +63,9 @@ GarageProcess_1::GarageProcess_1()
       screw_in_wall_(add_sprite("screw_on_wall_use_lanto.png", kScrewPlace, {.visible = false})),
       hung_board_(add_sprite("board_hang_on_wall_lanto.png", {551, 438}, {.visible = false})),
       hammered_screw_(add_sprite("screw_hang_on_wall_lanto.png", kScrewPlace, {.visible = false})),
-      hammer_(add_tool_at(kToolHome, {.thumb = "hammer_thumb_lanto.png", .use = "hammer_use_1_Varne.png"})),
+      hammer_(add_tool_at(
+          kToolHome,
+          {.thumb = "hammer_thumb_lanto.png", .use = "hammer_use_1_Varne.png", .use_look = {.anchor = kHammerAnchor}})),
       board_(add_tool_at(kToolHome, {.thumb = "board_hang_thumb_lanto.png", .look = {.scale = 0.8f}})),
       patch_(add_hit_proxy({515, 522}, 6)),
       // The grey patch takes the wall's colour, one step a move.
@@ -98,7 +108,11 @@ void GarageProcess_1::spread_cement() {
   const bool last = StepCounter == 3;
   dab_->set_image(dab.image);
   dab_->run(scale_to(dab.scale, 1), [this, last] {
-    if (last) cement_->set_opacity(kOpaque);
+    // The cracks are under the cement from now on, and must not show through it as the paint goes on.
+    if (last) {
+      cement_->set_opacity(kOpaque);
+      damage_->set_visible(false);
+    }
     burst.ToolCompleteParticle(dab_->position());
   });
   if (last) {
@@ -136,11 +150,9 @@ void GarageProcess_1::roll_paint() {
   finish_drag();
   progress.ProgressPanel_Go();
   burst.ToolCompleteParticle(colour_->position());
-  // The fresh paint dries into the wall's own colour, and the crack is gone.
-  tray->run(wait(0.5), move_by({-1000, 0}, 0.2), wait(0.3), move_by({1000, 0}, 0.5), place(kTrayParked), [this] {
-    colour_->run(fade_out(0.1));
-    damage_->set_visible(false);
-  });
+  // The fresh paint dries into the wall's own colour.
+  tray->run(wait(0.5), move_by({-1000, 0}, 0.2), wait(0.3), move_by({1000, 0}, 0.5), place(kTrayParked),
+            [this] { colour_->run(fade_out(0.1)); });
   roller_->use->run(wait(0.5), roller_->go_home(kQuietHome), [this] { roller_->use->stop_actions(); });
   roller_->thumb->run(wait(1), show(), move_by({1000, 0}, 0.5), wait(0.6), [this] {
     progress.set_percentage(0);
@@ -190,7 +202,7 @@ void GarageProcess_1::hammer_screw() {
   after(0.22, work_sound.looping("HS_Hammer.mp3"));
   hammer_->use->run(repeat(3, wait(0.5), animate(frames("hammer_use_%d_Varne.png", 1, 3), 0.3)));
   hammer_->use->run(
-      jump_to({537, 474}, 0.5, {.height = 100}), wait(2.7),
+      jump_to(kHammerPlace, 0.5, {.height = 100}), wait(2.7),
       [this] {
         work_sound.stop();
         hammered_screw_->set_visible(true);

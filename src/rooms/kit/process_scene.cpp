@@ -13,6 +13,8 @@ ProcessScene::ProcessScene(RoomStyle room_style, Seconds tray_time)
 
 TaskTool* ProcessScene::add_tool(TaskToolOptions options) {
   if (tools_.empty()) tray->move_under(*this, tray->z());
+  // Its picture in the hand is ready before it is picked up.
+  if (!options.use.empty()) preload_image(options.use);
   auto* tool = tools_.emplace_back(add<TaskTool>(std::move(options)));
   tool->set_position(tool->options.starts_at.value_or(Vec2{1500, tool->home().y}));
   tool->set(tool->options.look);
@@ -31,6 +33,11 @@ void ProcessScene::bring_in(const std::vector<TaskTool*>& tools, Seconds delay, 
     const Action arrived = sequence(then, [this, tool] { show_hint(*tool); });
     tool->run(wait(delay), style.slide.in.silent().to(tool->home()), tool == tools.back() ? arrived : Action());
   }
+}
+
+void ProcessScene::bring_alone(TaskTool* tool, Seconds delay, const Action& then) {
+  after(delay, sound(style.slide.in.sound));
+  bring_in({tool}, delay, then);
 }
 
 void ProcessScene::send_away(const Nodes& nodes, const Action& then) {
@@ -75,6 +82,15 @@ void ProcessScene::ToolEnd(TaskTool& tool) {
     show_hint(tool);
     tool.options.on_home(tool);
   });
+}
+
+void ProcessScene::retire(TaskTool& tool, Seconds delay, StepNumber step) {
+  finish_drag();
+  progress.ProgressPanel_Go();
+  StepCounter = 0;
+  tool.set_tag(kFinished);
+  ToolEnd(tool);
+  after(delay, out(step));
 }
 
 void ProcessScene::show_hint(const TaskTool& tool) {

@@ -79,6 +79,8 @@ class ProcessScene : public RoomScene {
   void bring_tray(Vec2 rest = {935.594f, 98.059f}, Seconds delay = 0);
   // The tools glide home in silence. When the last is there, `then` runs and that tool's hint shows.
   void bring_in(const std::vector<TaskTool*>& tools, Seconds delay = 0, const Action& then = {});
+  // The same for one tool, with the sound that the tray would make.
+  void bring_alone(TaskTool* tool, Seconds delay = 0, const Action& then = {});
   // Off to the right, with one sound. `then` runs on the last node when all have stopped.
   void send_away(const Nodes& nodes, const Action& then = {});
   // The hand goes from the tool's home to a point.
@@ -97,6 +99,8 @@ class ProcessScene : public RoomScene {
   void finish_drag() { Dragging = false; }
   // Sends a tool home, and the tray back if the tool sent it aside.
   void ToolEnd(TaskTool& tool);
+  // Ends a rub or a stroke: the bar goes, the tool goes home for good, and leaves after `delay`.
+  void retire(TaskTool& tool, Seconds delay, StepNumber step);
 
   // A touch that has picked no tool while nothing is held. It may tap the scenery, or call `begin_drag`.
   virtual void touch_scenery() {}

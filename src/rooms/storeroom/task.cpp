@@ -22,24 +22,10 @@ void Task::serve(TaskTool* tool, const Action& then) {
   bring_in({tool}, 0, then);
 }
 
-void Task::bring_alone(TaskTool* tool, Seconds delay) {
-  after(delay, sound(style.slide.in.sound));
-  bring_in({tool}, delay);
-}
-
 void Task::dismiss(TaskTool* tool, StepNumber next) { send_away({tray, tool}, sequence(wait(0.5), come(next))); }
 
 void Task::hint_at(const TaskTool& tool, const Node* target) {
   if (target != nullptr) hint_to(tool, target->position());
-}
-
-void Task::retire(TaskTool& tool, Seconds delay, StepNumber step) {
-  finish_drag();
-  progress.ProgressPanel_Go();
-  StepCounter = 0;
-  tool.set_tag(kFinished);
-  ToolEnd(tool);
-  after(delay, out(step));
 }
 
 void Task::count_hit(Node& target, int tag) {

@@ -29,13 +29,10 @@ class Task : public ProcessScene {
 
   // The tool comes on the tray, or by itself with the sound that the tray would make.
   void serve(TaskTool* tool, const Action& then = {});
-  void bring_alone(TaskTool* tool, Seconds delay = 0);
   // The tray and the tool leave, and half a second later the next step begins.
   void dismiss(TaskTool* tool, StepNumber next);
   // The hand goes from the tool's home to the target, if one is left.
   void hint_at(const TaskTool& tool, const Node* target);
-  // Ends a rub or a stroke: the tool goes home for good, and leaves after `delay`.
-  void retire(TaskTool& tool, Seconds delay, StepNumber step);
 
   // Marks a target as dealt with, and frees the tool from the finger.
   void count_hit(Node& target, int tag = kDone);

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "playthrough/player.h"
+#include "rooms/room_test.h"
 
 namespace playthrough {
 namespace {
@@ -10,47 +10,12 @@ namespace {
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-constexpr Seconds kFrames = 3 * kStepSeconds;
-constexpr Which kReady{.tag = kPending, .still = true};
-
 // As `--order` counts them.
 enum Object { kStair = 1, kFan, kToolBox, kSwitchBoard, kWall };
 
-class Storeroom : public testing::Test {
+class Storeroom : public HubTest {
  protected:
-  static const Sprite& sprite(std::string_view image) { return *find(image, {.unseen = true}); }
-  static const RoomScene& task() { return *scene_as<RoomScene>(); }
-
-  void play_to(Object first, const When& reached) {
-    PlayOptions options;
-    std::swap(options.order[0], options.order[first - 1]);
-    driver_.open_level(8);
-    ASSERT_EQ(play_until(driver_, 8, reached, options), std::nullopt);
-    driver_.forget();
-  }
-  void play_to(Object first, const std::string& tool) { play_to(first, showing(tool, kReady)); }
-
-  // Touches something, and takes the finger to a point in a single move.
-  void carry(Vec2 from, Vec2 to) {
-    driver_.down(from);
-    driver_.step();
-    driver_.move(to);
-    driver_.step();
-  }
-  void carry(std::string_view image, Vec2 to) { carry(find(image, kReady)->position(), to); }
-
-  void let_go() {
-    driver_.up();
-    driver_.wait(0.4);
-  }
-
-  Seconds time_until(const When& reached) {
-    const Seconds start = driver_.time();
-    driver_.wait_until(reached.holds);
-    return driver_.time() - start;
-  }
-
-  Driver driver_;
+  Storeroom() : HubTest(8) {}
 };
 
 TEST_F(Storeroom, ALateSkipDoesNotBringBackTheIndicatorOfAMendedObject) {

@@ -4,20 +4,6 @@
 namespace playthrough {
 namespace {
 
-const Which kPendingOne{.tag = kPending};
-const Which kUnseenPendingOne{.tag = kPending, .unseen = true};
-
-// Something that can be picked up or tapped now.
-Spot ready(std::string image) { return on(std::move(image), {.tag = kPending, .still = true}); }
-
-// A task's gestures are for its own scene only.
-void add_task(Script& script, int number, std::vector<Gesture> gestures) {
-  for (Gesture& gesture : gestures) {
-    gesture.when = scene_is(numbered("Storeroom_Process_%d", number)) && gesture.when;
-    script.gestures.push_back(std::move(gesture));
-  }
-}
-
 std::vector<Gesture> stair() {
   const Spot screwdriver = ready("SV_screw_driver_thumb.png");
   const Spot glue = ready("SV_glue_thumb.png");
@@ -110,11 +96,11 @@ Script storeroom_script() {
       .openings = {opening("stair", choosing, {933.236f, 363.249f}), opening("fan", choosing, {698.326f, 552}),
                    opening("tool box", choosing, {291.596f, 154.645f}),
                    opening("switch board", choosing, {363.74f, 445.807f}), opening("wall", choosing, {132.891f, 479})}};
-  add_task(script, 1, stair());
-  add_task(script, 2, exhaust_fan());
-  add_task(script, 3, tool_box());
-  add_task(script, 4, switch_board());
-  add_task(script, 5, wall());
+  add_task(script, "Storeroom_Process_1", stair());
+  add_task(script, "Storeroom_Process_2", exhaust_fan());
+  add_task(script, "Storeroom_Process_3", tool_box());
+  add_task(script, "Storeroom_Process_4", switch_board());
+  add_task(script, "Storeroom_Process_5", wall());
   return script;
 }
 
