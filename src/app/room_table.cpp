@@ -1,6 +1,7 @@
 #include "app/room_table.h"
 
 #include "rooms/bathroom/bathroom_view.h"
+#include "rooms/bedroom/bedroom_view.h"
 #include "rooms/garage/garage_view.h"
 #include "rooms/garden/garden_view.h"
 #include "rooms/kitchen/kitchen_view.h"
@@ -29,6 +30,6 @@ RoomTable room_table() {
       // 9: the garage
       make_room<GarageView>,
       // 10: the bedroom
-      nullptr,
+      make_room<BedRoom_View>,
   };
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "playthrough/broken_assets.h"
 #include "playthrough/player.h"
 
 namespace playthrough {
@@ -33,6 +34,11 @@ TEST_P(EveryRoom, FinishesInSpiteOfMischief) {
   for (std::uint32_t seed = 1; seed <= 4; ++seed) {
     EXPECT_EQ(play({.mischief = seed}, {.seed = seed}), std::nullopt) << "with seed " << seed;
   }
+}
+
+TEST_P(EveryRoom, NoAssetJamsItMissingOrGarbage) {
+  // One in a hundred, spread over all that the room opens: `playthrough --level N --broken-assets` tries every one.
+  EXPECT_EQ(play_with_broken_assets(GetParam(), {}, {.every = 100}), std::nullopt);
 }
 
 std::vector<int> scripted_levels() {

@@ -13,7 +13,7 @@ Driver::Driver(const DriverOptions& options) : watchers_(options.watchers) {
                             .store = options.store,
                             .display = options.draws ? host::Display::Offscreen : host::Display::None,
                             .window = options.window,
-                            .sound = false,
+                            .sound = options.sound,
                             .seed = options.seed});
 }
 

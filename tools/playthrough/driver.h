@@ -30,6 +30,8 @@ struct DriverOptions {
   // If empty, the store starts bare and is not saved.
   std::string store;
   bool draws = false;
+  // Opens the sound device that SDL_AUDIODRIVER names, so that clips are decoded.
+  bool sound = false;
   Size window = kDesignSize;
   int banner = 0;
   std::uint32_t seed = 1;

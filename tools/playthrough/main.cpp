@@ -8,6 +8,7 @@
 
 #include "hosts/desktop/window_option.h"
 #include "playthrough/bench.h"
+#include "playthrough/broken_assets.h"
 #include "playthrough/camera.h"
 #include "playthrough/input_lines.h"
 #include "playthrough/player.h"
@@ -21,6 +22,7 @@ struct Request {
   int level = 0;
   bool house = false;
   bool bench = false;
+  bool broken_assets = false;
   std::string shots;
   std::string trace;
   std::string input;
@@ -46,10 +48,14 @@ void add_options(CLI::App& app, Request& request) {
   order->delimiter(',');
   auto* mischief = app.add_option("--mischief", request.play.mischief, "Play as a small child would, by this seed");
   auto* bench = app.add_flag("--bench", request.bench, "Draw every frame, and print each room's timings");
+  auto* broken = app.add_flag("--broken-assets", request.broken_assets,
+                              "Play the room again with each asset that it opens missing, and then garbage")
+                     ->needs(level)
+                     ->excludes(order, mischief, bench);
   app.add_option("--shots", request.shots, "Save a picture of every hint and step in this folder");
   app.add_option("--trace", request.trace, "Write what happens to this file; - is standard output");
   app.add_option("--input", request.input, "Obey the lines of this file in place of a script; - is standard input")
-      ->excludes(house, order, mischief, bench);
+      ->excludes(house, order, mischief, bench, broken);
   add_window_option(app, request.driver.window);
   app.add_option("--banner", request.driver.banner, "The height of an ad banner, in pixels")
       ->check(CLI::NonNegativeNumber);
@@ -71,6 +77,9 @@ Failure obey_input(Driver& driver, const std::string& name, TraceWriter& trace, 
 }
 
 Failure carry_out(Request request) {
+  if (request.broken_assets) {
+    return play_with_broken_assets(request.level, request.driver, {.progress = &std::cout});
+  }
   std::ofstream trace_file;
   if (!request.trace.empty() && request.trace != "-") trace_file.open(request.trace);
   if (!trace_file) return "cannot write " + request.trace;

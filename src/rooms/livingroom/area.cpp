@@ -149,6 +149,7 @@ void Welding::await(WeldOptions options) {
                            end_stroke();
                            room_.await_again();
                          }});
+  room_.TipMarker->set_scale(options.marker_scale);
   room_.lock_for(options.delay);
   room_.hand.after(options.delay, hint);
 }

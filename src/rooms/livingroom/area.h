@@ -93,6 +93,8 @@ struct WeldOptions {
   // Until the hint and the first stroke.
   Seconds delay = 0;
   const PopUp* pop_up = nullptr;
+  // Of the TipMarker that rides under the spark, and of the sparks.
+  float marker_scale = 1;
   float spark_scale = 1;
   // Offered the pair whose end has just been touched.
   Handler<std::size_t> on_mark;

@@ -60,7 +60,8 @@ ShoeStand::ShoeStand(RoomView& room, Props& props) : Area(room, props, "LRL_shoe
 
   on_come(Come::NetCleaner, [this](Seconds delay) { bring_net_cleaner(delay); });
   room.on_out(Out::NetCleaner, [this](Seconds delay) {
-    take({props_.tray, net_cleaner_->thumb}, kSlide, delay, true, true);
+    take({props_.tray}, kSlide, delay);
+    take({net_cleaner_->thumb}, kSlide, delay, false, true);
     room_.progress.ProgressPanel_Go(delay);
     room_.ToolCome(Come::BrokenStrip, delay + 1.3);
   });
@@ -68,7 +69,8 @@ ShoeStand::ShoeStand(RoomView& room, Props& props) : Area(room, props, "LRL_shoe
   on_come(Come::NewStrip, [this](Seconds delay) { bring_new_strip(delay); });
   on_come(Come::Hammer, [this](Seconds delay) { bring_hammer(delay); });
   room.on_out(Out::Hammer, [this](Seconds delay) {
-    take({props_.tray, hammer_->thumb}, kSlide, delay, true, true);
+    take({props_.tray}, kSlide, delay);
+    take({hammer_->thumb}, kSlide, delay, false, true);
     room_.ToolCome(Come::Shoes, delay + 1.3);
   });
   on_come(Come::Shoes, [this](Seconds delay) { await_shoes(delay); });

@@ -174,6 +174,7 @@ void Tv::await_wires(Seconds delay) {
   welding_.await({.step = Step::Wires,
                   .delay = delay,
                   .pop_up = &wire_pop_up_,
+                  .marker_scale = 1.5,
                   .on_mark = tint,
                   .on_join = [this](std::size_t wire, bool last) { join(wire, last); }});
 }

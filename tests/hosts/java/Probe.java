@@ -18,6 +18,12 @@ final class Probe {
   /** Registers a reward listener, whose calls so far heard() lists. */
   static native void listen();
   static native String heard();
+  static native void openLevel(int level);
+  /** A finger going down, or coming up, at a point of the design frame. */
+  static native void touch(boolean down, float x, float y);
+  static native void raisePotDesigns();
+  /** How many designs of the running bedroom show the video badge. */
+  static native int lockedDesigns();
 
   static void expect(Object actual, Object expected) {
     if (!expected.equals(actual)) throw new AssertionError("expected " + expected + "\nbut got " + actual);

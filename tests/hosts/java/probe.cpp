@@ -5,6 +5,9 @@
 
 #include "ads/ads.h"
 #include "engine/director.h"
+#include "rooms/bedroom/bedroom_view.h"
+#include "shell/game_state.h"
+#include "shell/levels.h"
 
 namespace {
 
@@ -65,5 +68,31 @@ JNIEXPORT jstring JNICALL Java_Probe_scene(JNIEnv* env, jclass) {
 JNIEXPORT void JNICALL Java_Probe_listen(JNIEnv*, jclass) { Quorvel::setQuorvelRewardListener(&listener); }
 
 JNIEXPORT jstring JNICALL Java_Probe_heard(JNIEnv* env, jclass) { return env->NewStringUTF(listener.heard.c_str()); }
+
+JNIEXPORT void JNICALL Java_Probe_openLevel(JNIEnv*, jclass, jint level) {
+  LEVEL_NO = level;
+  open_room(level);
+}
+
+JNIEXPORT void JNICALL Java_Probe_touch(JNIEnv*, jclass, jboolean down, jfloat x, jfloat y) {
+  engine::director().input().touch(down == JNI_TRUE ? engine::TouchPhase::Began : engine::TouchPhase::Ended, 0, {x, y});
+}
+
+// The bedroom's pot designs come up, as they do once the pot is glued.
+JNIEXPORT void JNICALL Java_Probe_raisePotDesigns(JNIEnv*, jclass) {
+  auto* room = dynamic_cast<BedRoom_View*>(engine::director().running_scene());
+  if (room != nullptr) room->ToolCome(bedroom::Come::PotDesigns);
+}
+
+JNIEXPORT jint JNICALL Java_Probe_lockedDesigns(JNIEnv*, jclass) {
+  int locked = 0;
+  const std::function<void(const engine::Node&)> count = [&](const engine::Node& node) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite != nullptr && sprite->image() == "watch_ad_btn_Varne.png" && sprite->visible()) ++locked;
+    for (const auto& child : node.children()) count(*child);
+  };
+  count(*engine::director().running_scene());
+  return locked;
+}
 
 }  // extern "C"

@@ -95,6 +95,20 @@ TEST_F(Living, TheRemoteIsReadyLaterWhenTheBlueWireIsJoinedLast) {
   EXPECT_NEAR(waits[1], 3, 0.2);
 }
 
+// The spark's marker is as wide as a wire's ends, so a stroke that stops a little short of the far end still joins.
+TEST_F(Living, AWireJoinsFromAFingerWidthAway) {
+  play_to(Step::Wires);
+  driver_.forget();
+  driver_.down({317, 488});
+  driver_.step();
+  driver_.move({318, 488});
+  driver_.step();
+  driver_.move({681, 331 - 80});
+  driver_.step();
+  driver_.up();
+  EXPECT_EQ(driver_.times_played("cable_repair.mp3"), 1);
+}
+
 // Once the meter's button has been pressed, pressing it again does not send the meter off twice.
 TEST_F(Living, TheMeterButtonWorksOnce) {
   play_to(Step::MeterButton);
