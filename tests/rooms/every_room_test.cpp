@@ -41,6 +41,12 @@ TEST_P(EveryRoom, NoAssetJamsItMissingOrGarbage) {
   EXPECT_EQ(play_with_broken_assets(GetParam(), {}, {.every = 100}), std::nullopt);
 }
 
+// From launch through the menus, every room, Next and the loading screens, and back to the kitchen.
+TEST(House, PlaysThroughEveryRoomAndBackToTheFirst) {
+  Driver driver;
+  EXPECT_EQ(play_house(driver), std::nullopt);
+}
+
 std::vector<int> scripted_levels() {
   std::vector<int> levels;
   for (const auto& [level, script] : scripts()) levels.push_back(level);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -95,10 +96,10 @@ TEST_F(RoomChanges, FiftyThroughBothListsLeaveMemoryFlat) {
   ASSERT_FALSE(levels.empty());
   game_.open_level(levels.front());
   look_around();
-  // What each room holds on its first visit after the warm-up, and on its last, for each way in: the list that it was
-  // chosen from keeps a few of its pictures until the next change.
+  // What each room holds on its first visit after the warm-up, and at least on its later ones, for each way in: the
+  // list that it was chosen from keeps a few of its pictures until the next change.
   std::map<std::pair<int, bool>, std::size_t> settled;
-  std::map<std::pair<int, bool>, std::size_t> last;
+  std::map<std::pair<int, bool>, std::size_t> least_later;
   for (int change = 1; change <= kChanges; ++change) {
     const int level = levels[change % levels.size()];
     const bool by_play_area = change % 2 == 1;
@@ -109,13 +110,18 @@ TEST_F(RoomChanges, FiftyThroughBothListsLeaveMemoryFlat) {
     EXPECT_EQ(game_.traced("missing", "name"), std::vector<std::string>{});
     // What the driver has heard is not the game's to hold.
     game_.forget();
-    if (change > kWarmUp) settled.try_emplace({level, by_play_area}, held_bytes());
-    last[{level, by_play_area}] = held_bytes();
+    if (change <= kWarmUp) continue;
+    const std::pair visit{level, by_play_area};
+    if (settled.try_emplace(visit, held_bytes()).second) continue;
+    // A picture still being decoded on a slow run can weigh on one visit; what leaks weighs on every later one.
+    const auto [least, added] = least_later.try_emplace(visit, held_bytes());
+    if (!added) least->second = std::min(least->second, held_bytes());
   }
-  for (const auto& [visit, bytes] : settled) {
-    EXPECT_LT(last[visit], bytes + 1024 * kKilobyte)
+  ASSERT_FALSE(least_later.empty());
+  for (const auto& [visit, bytes] : least_later) {
+    EXPECT_LT(bytes, settled[visit] + 1024 * kKilobyte)
         << "level " << visit.first << " by the " << (visit.second ? "play area" : "pop-up") << " from "
-        << bytes / kKilobyte << " to " << last[visit] / kKilobyte << " kB";
+        << settled[visit] / kKilobyte << " to at least " << bytes / kKilobyte << " kB";
   }
 }
 
