@@ -112,10 +112,11 @@ TEST_F(RoomChanges, FiftyThroughBothListsLeaveMemoryFlat) {
     game_.forget();
     if (change <= kWarmUp) continue;
     const std::pair visit{level, by_play_area};
-    if (settled.try_emplace(visit, held_bytes()).second) continue;
+    const std::size_t held = held_bytes();
+    if (settled.try_emplace(visit, held).second) continue;
     // A picture still being decoded on a slow run can weigh on one visit; what leaks weighs on every later one.
-    const auto [least, added] = least_later.try_emplace(visit, held_bytes());
-    if (!added) least->second = std::min(least->second, held_bytes());
+    const auto [least, added] = least_later.try_emplace(visit, held);
+    if (!added) least->second = std::min(least->second, held);
   }
   ASSERT_FALSE(least_later.empty());
   for (const auto& [visit, bytes] : least_later) {
