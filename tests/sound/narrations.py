@@ -25,6 +25,7 @@ NARRATIONS = [
     "bedroom_text.mp3",
 ]
 WANTED = 0.70
+RECIPES = (PROJECT / "assets/sound/voices.txt").read_text()
 baked = Path()
 
 
@@ -34,8 +35,7 @@ def words(text):
 
 def script_of(name):
     """The words she is given to say, from the voice recipes."""
-    recipes = (PROJECT / "assets/sound/voices.txt").read_text()
-    found = re.search(rf"^\[{re.escape(name)}\] voice\nsay .*?\"(.*)\"$", recipes, re.MULTILINE)
+    found = re.search(rf"^\[{re.escape(name)}\] voice\nsay .*?\"(.*)\"$", RECIPES, re.MULTILINE)
     if not found:
         raise LookupError(f"{name} has no voice recipe")
     return words(found.group(1))
