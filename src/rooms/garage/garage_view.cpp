@@ -26,6 +26,12 @@ RoomIntroOptions garage_intro() {
 }  // namespace
 
 GarageView::GarageView() : HubScene(garage_style("Halvory_Main_bg_lanto.png", &coin_GarageView), HandOver::MendOnTap) {
+  // The tasks' work sounds, so that the first stroke of each is heard at once.
+  for (const char* clip :
+       {"HS_Hammer.mp3", "Screw_Fitting.mp3", "mop.mp3", "band_aid_pick_up.mp3", "liquidPour_Jorb.mp3", "electric.mp3",
+        "air_fill.mp3", "paint_sound.mp3", "Cement.mp3", "add_water.mp3"}) {
+    audio::preload(clip);
+  }
   wall_ = add_sprite("wall_break_lanto.png", {587, 674});
   board_ = add_sprite("board_lanto.png", {601, 662}, {.visible = false});
   open_box_ = add_sprite("open_box_lanto.png", {337, 307});
