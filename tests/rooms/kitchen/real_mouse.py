@@ -19,7 +19,9 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).parents[2] / "shell"))
 from real_mouse import HEIGHT, PATIENCE, PLAY, WIDTH, wait_for, xdotool  # noqa: E402
 
-KITCHEN = (576, 570)
+KITCHEN = (576, 555)
+# The roof over the list of rooms, where the main screen has sky.
+ROOF, ROOF_RED = (820, 745), 0xF2594B
 SKIP = (965, 260)
 NEXT = (875, 718)
 # Inside the progress bar's frame while it is in, and on the close-up while it is out.
@@ -237,6 +239,37 @@ def spoon_stand(hand, window):
         drag(hand, item, (x, 420))
 
 
+def within(seconds, done):
+    deadline = time.monotonic() + seconds
+    while not done():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.1)
+    return True
+
+
+# A busy machine may miss the first taps, or still be gliding the list, and a tap on the wrong screen opens the wrong
+# room: so each tap waits for the screen it is meant for.
+def open_kitchen(game, hand, window, opened):
+    def on_list():
+        return not differ(colour(window, ROOF), ROOF_RED)
+
+    def list_settled():
+        before = colour(window, KITCHEN)
+        time.sleep(0.3)
+        return on_list() and colour(window, KITCHEN) == before
+
+    def try_once():
+        if not on_list():
+            tap(hand, PLAY)
+            within(5, on_list)
+        elif within(10, list_settled):
+            tap(hand, KITCHEN)
+            within(5, opened)
+
+    wait_for(game, "the kitchen to open", opened, try_once)
+
+
 def tap_changes(hand, window, point):
     before = colour(window, point)
     tap(hand, point)
@@ -251,19 +284,10 @@ def play(game, store):
         except FileNotFoundError:
             return False
 
-    def tap_until(point, key, every):
-        def again():
-            tap(hand, point)
-            time.sleep(every)
-
-        wait_for(game, f"{key} to be saved", lambda: saved(key), again)
-
     wait_for(game, "the main screen", lambda: saved("FirstTimeRateUs"))
     window = xdotool("search", "--sync", "--onlyvisible", "--name", "pellowindra").split()[0]
     hand = Hand(window)
-    tap(hand, PLAY)
-    time.sleep(2.5)  # The bounce, and the list's glide to its top.
-    tap_until(KITCHEN, "LevelPlay1", 1)
+    open_kitchen(game, hand, window, lambda: saved("LevelPlay1"))
     time.sleep(3.2)  # The skip button has come in.
     tap(hand, SKIP)
     time.sleep(1)
