@@ -19,9 +19,10 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).parents[2] / "shell"))
 from real_mouse import HEIGHT, PATIENCE, PLAY, WIDTH, wait_for, xdotool  # noqa: E402
 
-KITCHEN = (576, 555)
-# The roof over the list of rooms, where the main screen has sky.
-ROOF, ROOF_RED = (820, 745), 0xF2594B
+# On the kitchen's card, once the list of rooms has come to rest at its top.
+KITCHEN, KITCHEN_CREAM = (576, 555), 0xFFF6E3
+# The sky of the main screen, where the list has its roof.
+ROOF, SKY, ROOF_RED = (820, 745), 0x66BFF7, 0xF2594B
 SKIP = (965, 260)
 NEXT = (875, 718)
 # Inside the progress bar's frame while it is in, and on the close-up while it is out.
@@ -248,24 +249,28 @@ def within(seconds, done):
     return True
 
 
-# A busy machine may miss the first taps, or still be gliding the list, and a tap on the wrong screen opens the wrong
-# room: so each tap waits for the screen it is meant for.
+# On a busy machine the list may come late and glide slowly, and a tap on the wrong screen opens the wrong room: so
+# each tap waits for the screen that it is meant for.
 def open_kitchen(game, hand, window, opened):
-    def on_list():
-        return not differ(colour(window, ROOF), ROOF_RED)
+    def showing(point, expected):
+        return not differ(colour(window, point), expected)
 
-    def list_settled():
-        before = colour(window, KITCHEN)
-        time.sleep(0.3)
-        return on_list() and colour(window, KITCHEN) == before
+    def list_at_rest():
+        for _ in range(3):
+            if not (showing(ROOF, ROOF_RED) and showing(KITCHEN, KITCHEN_CREAM)):
+                return False
+            time.sleep(0.3)
+        return True
 
     def try_once():
-        if not on_list():
+        if showing(ROOF, SKY):
             tap(hand, PLAY)
-            within(5, on_list)
-        elif within(10, list_settled):
+            within(PATIENCE / 2, lambda: not showing(ROOF, SKY))
+        elif list_at_rest():
             tap(hand, KITCHEN)
-            within(5, opened)
+            within(10, opened)
+        else:
+            time.sleep(0.2)
 
     wait_for(game, "the kitchen to open", opened, try_once)
 
@@ -284,10 +289,23 @@ def play(game, store):
         except FileNotFoundError:
             return False
 
+    def opened():
+        if saved("LevelPlay") and not saved("LevelPlay1="):
+            sys.exit("a room other than the kitchen opened")
+        return saved("LevelPlay1=")
+
     wait_for(game, "the main screen", lambda: saved("FirstTimeRateUs"))
     window = xdotool("search", "--sync", "--onlyvisible", "--name", "pellowindra").split()[0]
-    hand = Hand(window)
-    open_kitchen(game, hand, window, lambda: saved("LevelPlay1"))
+    try:
+        play_kitchen(game, Hand(window), window, opened, lambda: saved("LevelPlay2"))
+    except SystemExit:
+        # What the window showed, for whoever looks into it: open it with any viewer of X window dumps.
+        subprocess.run(["xwd", "-id", window, "-silent", "-out", "real_mouse_kitchen.xwd"], check=False)
+        raise
+
+
+def play_kitchen(game, hand, window, opened, garden_opened):
+    open_kitchen(game, hand, window, opened)
     time.sleep(3.2)  # The skip button has come in.
     tap(hand, SKIP)
     time.sleep(1)
@@ -299,7 +317,7 @@ def play(game, store):
     # the room, and a tap there on the loading screen would choose a level from its list.
     wait(3.3)
     wait_for(game, "the Next button to take the player on", lambda: tap_changes(hand, window, NEXT))
-    wait_for(game, "the next room to open", lambda: saved("LevelPlay2"))
+    wait_for(game, "the next room to open", garden_opened)
     print(f"the garden opened after {time.monotonic() - started:.0f} s")
 
 
