@@ -23,7 +23,10 @@ from real_mouse import HEIGHT, PATIENCE, PLAY, WIDTH, wait_for, xdotool  # noqa:
 KITCHEN, KITCHEN_CREAM = (576, 555), 0xFFF6E3
 # The sky of the main screen, where the list has its roof.
 ROOF, SKY, ROOF_RED = (820, 745), 0x66BFF7, 0xF2594B
-SKIP = (965, 260)
+# On the white of the skip button's arrows.
+SKIP, WHITE = (965, 260), 0xFFFFFF
+# On the floor, which turns white in the flash that opens a close-up.
+FLOOR = (100, 100)
 NEXT = (875, 718)
 # Inside the progress bar's frame while it is in, and on the close-up while it is out.
 BAR = (35, 500)
@@ -73,6 +76,19 @@ class Hand:
         if self.words:
             xdotool(*self.words)
         self.words = []
+
+
+def showing(window, point, expected):
+    return not differ(colour(window, point), expected)
+
+
+# Until the flash shows that the room has taken the tap: a tap too early, while the room is still locked, does nothing.
+def choose(hand, window, point):
+    for _ in range(5):
+        tap(hand, point)
+        if within(1.5, lambda: showing(window, FLOOR, WHITE)):
+            return
+    sys.exit(f"the room did not open what is at {point}")
 
 
 def tap(hand, point):
@@ -142,7 +158,7 @@ def wait(seconds):
 
 
 def stove(hand, window):
-    tap(hand, (265, 470))
+    choose(hand, window, (265, 470))
     for pin in range(2):
         wait(2.8 if pin == 0 else 3.8)
         drag(hand, (908, 225), (602, 148), (602, 42))
@@ -162,7 +178,7 @@ def stove(hand, window):
 
 def fridge(hand, window):
     wait(6.8)
-    tap(hand, (769, 471))
+    choose(hand, window, (769, 471))
     wait(1.8)
     tap(hand, (235, 350))
     wait(2.8)
@@ -182,7 +198,7 @@ def fridge(hand, window):
 
 def toaster(hand, window):
     wait(3.8)
-    tap(hand, (512, 490))
+    choose(hand, window, (512, 490))
     wait(2.8)
     drag(hand, (925, 140), (544, 413))
     wait(6.4)
@@ -199,7 +215,7 @@ def toaster(hand, window):
 
 def chimney(hand, window):
     wait(4.8)
-    tap(hand, (285, 693))
+    choose(hand, window, (285, 693))
     for screw in range(4):
         wait(2.8 if screw == 0 else 3.8)
         drag(hand, (908, 225), (259, 307), (693, 308), (262, 177), (693, 176))
@@ -223,7 +239,7 @@ def chimney(hand, window):
 
 def spoon_stand(hand, window):
     wait(6.8)
-    tap(hand, (544, 668))
+    choose(hand, window, (544, 668))
     for hook in range(2):
         wait(2.8 if hook == 0 else 3.7)
         drag(hand, (855, 155), (431, 386), (782, 385))
@@ -252,20 +268,17 @@ def within(seconds, done):
 # On a busy machine the list may come late and glide slowly, and a tap on the wrong screen opens the wrong room: so
 # each tap waits for the screen that it is meant for.
 def open_kitchen(game, hand, window, opened):
-    def showing(point, expected):
-        return not differ(colour(window, point), expected)
-
     def list_at_rest():
         for _ in range(3):
-            if not (showing(ROOF, ROOF_RED) and showing(KITCHEN, KITCHEN_CREAM)):
+            if not (showing(window, ROOF, ROOF_RED) and showing(window, KITCHEN, KITCHEN_CREAM)):
                 return False
             time.sleep(0.3)
         return True
 
     def try_once():
-        if showing(ROOF, SKY):
+        if showing(window, ROOF, SKY):
             tap(hand, PLAY)
-            within(PATIENCE / 2, lambda: not showing(ROOF, SKY))
+            within(PATIENCE / 2, lambda: not showing(window, ROOF, SKY))
         elif list_at_rest():
             tap(hand, KITCHEN)
             within(10, opened)
@@ -273,6 +286,22 @@ def open_kitchen(game, hand, window, opened):
             time.sleep(0.2)
 
     wait_for(game, "the kitchen to open", opened, try_once)
+
+
+# The skip button slides in and overshoots: it is tapped once it stands still, and again until it has gone.
+def skip_intro(game, hand, window):
+    def skip_at_rest():
+        if not showing(window, SKIP, WHITE):
+            return False
+        time.sleep(0.3)
+        return showing(window, SKIP, WHITE)
+
+    def skip():
+        tap(hand, SKIP)
+        time.sleep(0.5)
+
+    wait_for(game, "the skip button", skip_at_rest)
+    wait_for(game, "the intro to end", lambda: not showing(window, SKIP, WHITE), skip)
 
 
 def tap_changes(hand, window, point):
@@ -306,9 +335,8 @@ def play(game, store):
 
 def play_kitchen(game, hand, window, opened, garden_opened):
     open_kitchen(game, hand, window, opened)
-    time.sleep(3.2)  # The skip button has come in.
-    tap(hand, SKIP)
-    time.sleep(1)
+    skip_intro(game, hand, window)
+    time.sleep(1)  # The room takes its first tap half a second after the intro.
     started = time.monotonic()
     for room_object in (stove, fridge, toaster, chimney, spoon_stand):
         room_object(hand, window)
