@@ -2,9 +2,10 @@
 
 Run under an X server of its own:  xvfb-run -a python3 real_mouse.py build/pellowindra
 The game is watched from outside only: by what it saves, and by what its window shows.
-The pointer goes where a child's finger would, at the pace of a hand. Two points of the window are looked at: the
-progress bar, to know when a rub is done, and the Next button, to know that the room has ended. Everything else waits
-as long as the room's own animations take, and a little more.
+The pointer goes where a child's finger would, at the pace of a hand. A few points of the window are looked at: to tap
+each menu on its own screen, to see the intro skipped and each object taken (by the white flash), to know when a rub is
+done (by the progress bar), and that the room has ended (by the Next button). Everything else waits as long as the
+room's own animations take, and a little more.
 """
 
 import itertools
