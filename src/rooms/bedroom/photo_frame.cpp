@@ -1,5 +1,7 @@
 #include "rooms/bedroom/photo_frame.h"
 
+#include <utility>
+
 #include "rooms/kit/hints.h"
 
 namespace bedroom {
@@ -130,6 +132,7 @@ void PhotoFrame::bring_new_strip() {
 
 void PhotoFrame::bring_nails() {
   room_.StepCounter = 0;
+  seated_ = {};
   tray_->reset();
   for (std::size_t ring = 0; ring < rings_.size(); ++ring) {
     rings_[ring]->set_tag(kPending);
@@ -139,17 +142,25 @@ void PhotoFrame::bring_nails() {
                  [this] { await_nail(move_hint(room_, kTraySpot, kNailSpot, kHintAfterSlide)); });
 }
 
-// Either nail goes to either ring, and only once the rings show.
+// Either nail goes to either ring, and only once the rings show. A nail already in place may be taken on to the other
+// ring. The tray steps aside for the last nail that it holds, and comes back if that nail is let go.
 void PhotoFrame::await_nail(const std::function<void()>& hint) {
   room_.await_drag({.step = Step::Nails,
                     .tools = nails_,
-                    .tray = tray_,
                     .targets = rings_,
                     .done_tag = kDone,
                     .hint = hint,
+                    .on_pick =
+                        [this](Tool& nail) {
+                          tray_aside_ = room_.StepCounter >= 1 && !seated_[nail.index];
+                          if (tray_aside_) tray_->step_aside();
+                        },
                     .on_hit = [this](Tool& nail, std::size_t ring) { place_nail(nail, ring); },
-                    .retry_hint = no_hint,
-                    .tray_waits_for_last = true});
+                    .on_drop =
+                        [this] {
+                          if (std::exchange(tray_aside_, false)) tray_->come_back();
+                        },
+                    .retry_hint = no_hint});
 }
 
 void PhotoFrame::place_nail(Tool& nail, std::size_t ring) {
@@ -157,8 +168,10 @@ void PhotoFrame::place_nail(Tool& nail, std::size_t ring) {
   last_nail_ = &nail;
   rings_[ring]->set({.visible = false});
   rings_[ring]->set_position(kParkPoint);
-  const auto next = [this] {
+  seated_[nail.index] = true;
+  const auto next = [this, &nail] {
     if (room_.StepCounter < 2) {
+      nail.placed = false;
       room_.await_again(no_hint);
       return;
     }

@@ -42,6 +42,9 @@ class PhotoFrame : public Repair {
   Sprites rings_;
   Sprite* strip_seat_;
   const Tool* last_nail_ = nullptr;
+  // Which nails have been in a ring, and whether the tray has stepped aside for the nail that is held.
+  std::array<bool, 2> seated_{};
+  bool tray_aside_ = false;
   OpacityRub dust_wipe_;
 };
 

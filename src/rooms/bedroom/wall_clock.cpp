@@ -45,8 +45,8 @@ WallClock::WallClock(RoomView& room, Sprite* room_clock)
   room.on_come(Come::GlassOff, [this] { take_glass_off(); });
   room.on_come(Come::Screwdriver, [this] { bring_screwdriver(); });
   room.on_out(Out::Screwdriver, [this] {
-    room_.send_away({screwdriver_->thumb});
-    room_.send_away({tray_}, 0, room_.come(Come::BrokenHand));
+    // The tray's slide is heard, and the screwdriver goes with it.
+    room_.send_away({screwdriver_->thumb, tray_}, 0, room_.come(Come::BrokenHand));
   });
   room.on_come(Come::BrokenHand, [this] {
     const auto fall = [this] {

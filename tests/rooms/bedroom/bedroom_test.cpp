@@ -82,6 +82,31 @@ TEST_F(Bedroom, ANailFitsOnlyOnceTheRingsShow) {
   EXPECT_FALSE(holds(Step::Nails));
 }
 
+// The nail in the first ring can be taken on to the second; the tray keeps the other nail meanwhile, and both rings
+// end with a nail.
+TEST_F(Bedroom, ANailInPlaceCanBeTakenOnToTheOtherRing) {
+  constexpr Vec2 kRings[] = {{642, 560}, {643, 195}};
+  constexpr Vec2 kTray{915, 126};
+  play_to(kFrame, Step::Nails);
+  driver_.wait(0.2);
+  carry("nail_Varne.png", kRings[0]);
+  driver_.up();
+  driver_.wait(1);
+  ASSERT_TRUE(awaits(Step::Nails));
+  carry("nail_Varne.png", Vec2{670, 579} + Vec2{-40, 0});
+  ASSERT_TRUE(holds(Step::Nails));
+  driver_.wait(0.4);
+  EXPECT_EQ(sprite("hand_Varne.png", {.near = kTray}).position(), kTray);
+  let_go();
+  EXPECT_EQ(sprite("nail_Varne.png", {.near = Vec2{670, 579}}).position(), (Vec2{670, 579}));
+  carry("nail_Varne.png", kRings[1]);
+  driver_.up();
+  EXPECT_NEAR(time_until(Step::Hammer), 0.5 + 1 + 1, kFrames);
+  int shown = 0;
+  for (const Sprite* nail : all_sprites()) shown += nail->image() == "nail_Varne.png" && in_sight(*nail);
+  EXPECT_EQ(shown, 2);
+}
+
 TEST_F(Bedroom, APotPieceFitsOnlyItsOwnOutlineAndWithin20) {
   play_to(kPot, Step::PotPieces);
   const Vec2 outline = sprite("1_Shadow_Varne.png").position();
