@@ -73,7 +73,10 @@ void Director::apply(Change change) {
     textures::retire_old();
   }
   std::erase_if(stack_, [&](const auto& scene) { return scene.get() == change.leaving; });
-  if (change.arriving) stack_.push_back(std::move(change.arriving));
+  if (change.arriving) {
+    change.arriving->hurry_pictures();
+    stack_.push_back(std::move(change.arriving));
+  }
 }
 
 void Director::reset() {

@@ -155,6 +155,11 @@ bool Node::shown() const { return visible_ && (parent_ == nullptr || parent_->sh
 
 void Node::set_opacity(int opacity) { opacity_ = std::clamp(opacity, 0, 255); }
 
+void Node::hurry_pictures() const {
+  hurry_own_pictures();
+  for (const auto& child : children_) child->hurry_pictures();
+}
+
 void Node::run(const Action& action) { Task::start(std::make_shared<RunningAction>(action.start(*this)), actions_); }
 
 void Node::stop_actions() { Task::stop_all(actions_); }

@@ -140,6 +140,10 @@ class Node {
   void schedule_once(std::string_view name, Seconds delay, std::function<void()> callback);
   void unschedule(std::string_view name);
 
+  // Has every picture of this node and its children decoded next, hidden and clear ones too, so that none of them
+  // stutters when it first shows. A scene does this as it arrives.
+  void hurry_pictures() const;
+
   // Input.
 
   // Touches go front to back, children before their parent, whether the node shows or not.
@@ -158,6 +162,8 @@ class Node {
   virtual void end_clip(Canvas& /*canvas*/) const {}
   // Whether buttons inside this node can be pressed at this point of the screen.
   virtual bool admits_touch(Vec2 /*screen*/) const { return true; }
+  // Puts the pictures it draws with at the head of the decoding queue.
+  virtual void hurry_own_pictures() const {}
 
  protected:
   // From now on the position is that of the bottom-left corner, whatever the anchor.

@@ -160,6 +160,10 @@ bool ParticleSystem::emitting() const { return state_->emitting; }
 
 void ParticleSystem::set_duration(Seconds duration) { state_->recipe.duration = duration; }
 
+void ParticleSystem::hurry_own_pictures() const {
+  if (state_->texture) state_->texture->hurry();
+}
+
 void ParticleSystem::set_texture(std::string_view image) {
   state_->texture = image.empty() ? nullptr : textures::load(image);
 }

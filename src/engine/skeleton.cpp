@@ -68,6 +68,10 @@ Skeleton::Skeleton(std::string_view json_file, std::string_view atlas_file)
 
 Skeleton::~Skeleton() = default;
 
+void Skeleton::hurry_own_pictures() const {
+  if (state_->texture) state_->texture->hurry();
+}
+
 void Skeleton::play(std::string_view animation, float time_scale) {
   if (!state_->texture) return;
   const auto found = state_->rig.animations.find(animation);

@@ -18,6 +18,10 @@ void Sprite::set_image(std::string_view image) {
 
 void Sprite::draw(Canvas& canvas, const Transform& to_screen) const { canvas.draw(stamp(to_screen)); }
 
+void Sprite::hurry_own_pictures() const {
+  if (texture_) texture_->hurry();
+}
+
 Stamp Sprite::stamp(const Transform& to_screen) const {
   if (!texture_) return {};
   const Size whole = texture_->size();

@@ -3,6 +3,7 @@
 #include "engine/clipping_node.h"
 #include "engine/files.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/texture.h"
 #include "engine/label.h"
 #include "engine/particles.h"
 #include "engine/progress_timer.h"
@@ -235,6 +236,26 @@ TEST_F(Drawing, PicturesAreForgottenOnceTheirSceneHasGone) {
   next_scene();
   next_scene();
   EXPECT_EQ(Sprite("red.png").size().width, 10);
+}
+
+TEST_F(Drawing, AnArrivingSceneHasEvenItsHiddenPicturesDecodedAtOnce) {
+  // Pictures that are asked for and never drawn keep the decoder from working further ahead.
+  for (int i = 0; i < 10; ++i) {
+    const std::string name = "waiting" + std::to_string(i) + ".png";
+    write_picture(name, {100, 100}, kRed);
+    preload_image(name);
+  }
+  write_picture("hidden.png", {100, 100}, kBlue);
+  auto arriving = std::make_unique<Scene>();
+  arriving->add_sprite("hidden.png", {50, 50})->set_visible(false);
+  director().replace(std::move(arriving));
+  director().step();
+
+  const std::shared_ptr<Texture> hidden = textures::load("hidden.png");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  std::size_t uploaded = 0;
+  while (uploaded == 0 && std::chrono::steady_clock::now() < deadline) uploaded = hidden->upload_if_decoded();
+  EXPECT_GT(uploaded, 0U);
 }
 
 TEST_F(Drawing, BadFilesAreReportedOnceAndDrawNothing) {

@@ -35,12 +35,14 @@ class HubScene : public RoomView {
   // Where indicators overlap, the task added first wins.
   template <std::derived_from<Scene> TaskScene>
   void add_task(const HubTask& task) {
-    add_task(task, [] { director().push(std::make_unique<TaskScene>()); });
+    add_task(task, [] { return std::make_unique<TaskScene>(); });
   }
 
  private:
-  void add_task(const HubTask& task, const Action& push);
-  void hand_over(const HubTask& task, const Action& push);
+  using MakeTask = std::function<std::unique_ptr<Scene>()>;
+
+  void add_task(const HubTask& task, const MakeTask& make);
+  void hand_over(const HubTask& task, const MakeTask& make);
 
   HandOver hand_over_;
 };
