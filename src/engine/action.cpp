@@ -196,10 +196,6 @@ Action scale_to(Vec2 scale, Seconds time, Ease ease) {
   return tween(time, ease, [=](Node& node) { return scaling(node, scale); });
 }
 
-Action scale_by(float factor, Seconds time, Ease ease) {
-  return tween(time, ease, [=](Node& node) { return scaling(node, node.scale() * factor); });
-}
-
 Action rotate_to(float angle, Seconds time, Ease ease) {
   return tween(time, ease, [=](Node& node) { return turning(node, short_way(node.rotation(), angle)); });
 }
@@ -211,13 +207,6 @@ Action rotate_by(float angle, Seconds time, Ease ease) {
 Action tilt_to(Vec2 angles, Seconds time, Ease ease) {
   return tween(time, ease, [=](Node& node) {
     return tilting(node, short_way(node.tilt().x, angles.x), short_way(node.tilt().y, angles.y));
-  });
-}
-
-Action tilt_by(Vec2 angles, Seconds time, Ease ease) {
-  return tween(time, ease, [=](Node& node) {
-    const Vec2 from = node.tilt();
-    return tilting(node, {from.x, from.x + angles.x}, {from.y, from.y + angles.y});
   });
 }
 
@@ -254,7 +243,5 @@ Action place(Vec2 position) {
 Action sound(std::string clip) {
   return [clip = std::move(clip)] { audio::play(clip); };
 }
-
-Action remove_self() { return with_node(&Node::remove); }
 
 }  // namespace engine

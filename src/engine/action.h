@@ -85,14 +85,12 @@ Action jump_to(Vec2 target, Seconds time, Jump jump);
 
 Action scale_to(float scale, Seconds time, Ease ease = Ease::Linear);
 Action scale_to(Vec2 scale, Seconds time, Ease ease = Ease::Linear);
-Action scale_by(float factor, Seconds time, Ease ease = Ease::Linear);
 
 // Degrees, clockwise. `rotate_to` goes the short way round, but corrects by one turn only: to 720 is a whole turn.
 Action rotate_to(float angle, Seconds time, Ease ease = Ease::Linear);
 Action rotate_by(float angle, Seconds time, Ease ease = Ease::Linear);
 // Turns out of the screen's plane, about the x and y axes. See Node::tilt.
 Action tilt_to(Vec2 angles, Seconds time, Ease ease = Ease::Linear);
-Action tilt_by(Vec2 angles, Seconds time, Ease ease = Ease::Linear);
 
 // From the opacity that the node has then.
 Action fade_to(int opacity, Seconds time);
@@ -115,7 +113,6 @@ Action hide();
 Action place(Vec2 position);
 // Plays a clip once, at full volume.
 Action sound(std::string clip);
-Action remove_self();
 // Calls `callback` with the node that is running the action.
 Action with_node(std::function<void(Node&)> callback);
 // Runs the action that `choose` returns when its turn comes.

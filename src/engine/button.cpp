@@ -22,7 +22,7 @@ bool Button::takes(Vec2 screen) const {
   for (const Node* node = parent(); node != nullptr; node = node->parent()) {
     if (!node->admits_touch(screen)) return false;
   }
-  return enabled_ && shown() && covers(screen);
+  return shown() && covers(screen);
 }
 
 bool Button::covers(Vec2 screen) const { return Rect{0, 0, size().width, size().height}.contains(to_local(screen)); }

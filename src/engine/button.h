@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// A picture that takes the touches that begin on it: also at opacity 0, but not while hidden or disabled. It keeps a
+// A picture that takes the touches that begin on it: also at opacity 0, but not while hidden. It keeps a
 // finger wherever either goes; one that lifts outside is reported as cancelled.
 class Button : public Sprite {
  public:
@@ -14,8 +14,6 @@ class Button : public Sprite {
 
   explicit Button(std::string_view image, Callback callback = {});
 
-  void set_callback(Callback callback) { callback_ = std::move(callback); }
-  void set_enabled(bool enabled) { enabled_ = enabled; }
   // Whether a finger put down at this point of the screen would press it.
   bool takes(Vec2 screen) const;
 
@@ -24,7 +22,6 @@ class Button : public Sprite {
   void report(TouchPhase phase);
 
   Callback callback_;
-  bool enabled_ = true;
 };
 
 }  // namespace engine

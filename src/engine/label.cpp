@@ -51,10 +51,6 @@ Line break_line(std::u32string_view text, const std::vector<float>& advances, st
   return line;
 }
 
-// The share of the spare room that goes before the text.
-float lead(Align align) { return align == Align::Left ? 0 : align == Align::Centre ? 0.5f : 1; }
-float lead(VerticalAlign align) { return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Centre ? 0.5f : 1; }
-
 }  // namespace
 
 // A text in a font: its measures, and its glyphs once something draws them.
@@ -182,9 +178,9 @@ void Label::lay_out() {
   const float pitch = std::min(line_height, std::max(line_height + spare / gaps, style_.size));
 
   letters_.resize(text.size());
-  float y = size().height - std::max(spare, 0.0f) * lead(style_.vertical_align) - line_height;
+  float y = size().height - line_height;
   for (const Line& line : lines) {
-    float x = (size().width - line.width) * lead(style_.align);
+    float x = 0;
     for (std::size_t i = line.begin; i < line.end; x += advances[i++]) {
       if (is_blank(text[i])) continue;
       letters_[i] = add<Letter>(type, text[i], Rect{x, y, advances[i], line_height});

@@ -8,18 +8,13 @@
 
 namespace engine {
 
-enum class Align { Left, Centre, Right };
-enum class VerticalAlign { Top, Centre, Bottom };
-
 struct TextStyle {
   // A font file in the asset folder.
   std::string font;
   float size = 20;
   Color color = kWhite;
-  // Lines wrap at the width. With no box, the label is as large as its text.
+  // Lines wrap at the width, and start at its top left. With no box, the label is as large as its text.
   Size box;
-  Align align = Align::Left;
-  VerticalAlign vertical_align = VerticalAlign::Top;
   float outline = 0;
   Color outline_color = kBlack;
   // The offset of a black shadow.

@@ -83,7 +83,6 @@ class Node {
   Vec2 position() const;
   void set_position(Vec2 position);
   // A fraction of the size: the point that the node is placed by, and scales and turns about.
-  Vec2 anchor() const { return anchor_; }
   void set_anchor(Vec2 anchor) { anchor_ = anchor; }
   Size size() const { return size_; }
   void set_size(Size size) { size_ = size; }

@@ -136,7 +136,7 @@ TEST_F(Actions, ACallbackMayStopMoveOrRemoveItsOwnNode) {
   };
   stopped->run(spawn(sequence(start_over, note('x')), note('x')));
   moved->run([&] { moved->move_under(*stopped, -1); }, wait(0.1), note('m'));
-  removed->run(remove_self(), note('x'));
+  removed->run([&] { removed->remove(); }, note('x'));
   removed->add<Node>()->run(note('x'));
   pass(1);
   EXPECT_EQ(log_, "nm");

@@ -27,8 +27,8 @@ void SnappingCloseUp::flash_shut(Seconds delay, const Action& at_white) {
 }
 
 void SnappingCloseUp::leave(const SnapEnding& ending) {
-  Node& timer = ending.holds_praise ? static_cast<Node&>(*room_.background) : layer();
-  timer.run(wait(ending.flash_at), ending.mend, wait(1));
+  // The praise keeps quiet while the background runs this, until the overview is back.
+  room_.background->run(wait(ending.flash_at), ending.mend, wait(1));
   room_.flash.FlashScreen(ending.flash_at);
   close(ending.gone_at.value_or(ending.flash_at + room_.style.flash.fade));
   room_.CompletionCheck(ending.finale_at, ending.flash_at + 1);

@@ -34,8 +34,6 @@ struct SnapEnding {
   std::optional<Seconds> gone_at;
   // If this is the last object.
   Seconds finale_at = 0;
-  // Whether the praise keeps quiet until the overview is back.
-  bool holds_praise = true;
 };
 
 class SnappingCloseUp : public CloseUp {

@@ -44,12 +44,15 @@ ToyCar::ToyCar(RoomView& room, Sprite* room_car, const Helpers& helpers)
     wheels_.push_back(room.add_tool(
         {.thumb = numbered("wheel_2fitqev_%d.png", number), .waits_at = {1923.778f, 174.298f}, .look = on_tray}));
   }
+  offer_steps();
+}
 
-  Sprite* const tray_target = room.add_hit_proxy(kOnTray, 2);
-  Sprite* const frame = room.add_hit_proxy(kFrame, 2);
-  Sprite* const old_hub = room.add_hit_proxy(kOldHub, 3);
-  Sprite* const axle = room.add_hit_proxy(kAxle, 2);
-  Sprite* const big_axle = room.add_hit_proxy(kAxle, 3);
+void ToyCar::offer_steps() {
+  Sprite* const tray_target = room_.add_hit_proxy(kOnTray, 2);
+  Sprite* const frame = room_.add_hit_proxy(kFrame, 2);
+  Sprite* const old_hub = room_.add_hit_proxy(kOldHub, 3);
+  Sprite* const axle = room_.add_hit_proxy(kAxle, 2);
+  Sprite* const big_axle = room_.add_hit_proxy(kAxle, 3);
   const Place tray{right_, kLift};
 
   // The empty tray comes first, for the broken glass.

@@ -12,6 +12,8 @@ class ToyCar : public Repair {
   void start() override;
 
  private:
+  // The tray's slots, in the order in which their tools come.
+  void offer_steps();
   void bounce_spring();
   void take_glass_out();
   void spread_glue(Tool& glue);

@@ -54,6 +54,7 @@ Studyroom_Process_4::Studyroom_Process_4() : ProcessScene(lamp_style()) {
   dust_ = add_sprite("SC_Tool_3_dust.png", kDustPoint, {.z = 2});
   tray->set_z(5);
   add_tools();
+  add_new_parts();
   screws_ = add_sprites(*this, "SRV_screw_01.png", kScrewPoints, {.z = 4});
   rings_ = add_rings(kScrewPoints, kRingBelowScrew, 5);
   chain_steps();
@@ -64,7 +65,6 @@ Studyroom_Process_4::Studyroom_Process_4() : ProcessScene(lamp_style()) {
 void Studyroom_Process_4::add_tools() {
   static const Turn kOut{
       {0, 10}, 68, 0.2, {"SRV_screw_02.png", "SRV_screw_03.png"}, true, "SV_All_tool_final_pa.plist", Step::Unscrew};
-  static const Turn kIn{{0, 45}, -65, 0.3, {"SRV_screw_02.png", "SRV_screw_01.png"}, false, "", Step::ScrewIn};
   const OpacityRub wipe(
       *this, {.spots = {dust_}, .limit = 5, .gain = 0.39, .clip = {"HS_towel_rub.mp3", 0.79}, .rounds_off = false});
 
@@ -113,6 +113,10 @@ void Studyroom_Process_4::add_tools() {
                          [this, wipe] {
                            if (wipe.rub(*towel_)) Tool4_Action();
                          }});
+}
+
+void Studyroom_Process_4::add_new_parts() {
+  static const Turn kIn{{0, 45}, -65, 0.3, {"SRV_screw_02.png", "SRV_screw_01.png"}, false, "", Step::ScrewIn};
   new_light_ = add_tool({.thumb = "SC_Light_Panel.png",
                          .use = "SRC_light.png",
                          .home = {929.856f, 105.01f},

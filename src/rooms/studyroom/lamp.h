@@ -13,7 +13,9 @@ class Studyroom_Process_4 : public ProcessScene {
  private:
   struct Turn;
 
+  // What comes out of the lamp, and then what goes in, in the order of the steps.
   void add_tools();
+  void add_new_parts();
   void chain_steps();
   void drop_screws_in();
   // The first screw still to do, plus `offset`.
