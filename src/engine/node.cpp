@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/director.h"
+#include "engine/graphics/texture.h"
 #include "engine/task.h"
 
 namespace engine {
@@ -156,8 +157,18 @@ bool Node::shown() const { return visible_ && (parent_ == nullptr || parent_->sh
 void Node::set_opacity(int opacity) { opacity_ = std::clamp(opacity, 0, 255); }
 
 void Node::hurry_pictures() const {
-  hurry_own_pictures();
-  for (const auto& child : children_) child->hurry_pictures();
+  Pictures pictures;
+  gather_pictures(pictures, false);
+  std::ranges::sort(pictures.shown);
+  std::erase_if(pictures.hidden, [&](Texture* picture) { return std::ranges::binary_search(pictures.shown, picture); });
+  textures::hurry(std::move(pictures.hidden));
+  textures::hurry(std::move(pictures.shown));
+}
+
+void Node::gather_pictures(Pictures& pictures, bool hidden) const {
+  hidden = hidden || !visible_;
+  add_pictures(hidden ? pictures.hidden : pictures.shown);
+  for (const auto& child : children_) child->gather_pictures(pictures, hidden);
 }
 
 void Node::run(const Action& action) { Task::start(std::make_shared<RunningAction>(action.start(*this)), actions_); }

@@ -19,6 +19,7 @@ namespace engine {
 class Canvas;
 class Sprite;
 class Task;
+class Texture;
 
 // How a node starts out; what is not given stays as it is. `{.z = 2, .scale = 0.5, .visible = false}`
 struct Look {
@@ -139,8 +140,9 @@ class Node {
   void schedule_once(std::string_view name, Seconds delay, std::function<void()> callback);
   void unschedule(std::string_view name);
 
-  // Has every picture of this node and its children decoded next, hidden and clear ones too, so that none of them
-  // stutters when it first shows. A scene does this as it arrives.
+  // Has every picture of this node and its children decoded next, clear and hidden ones too, so that none of them
+  // stutters when it first shows: first those that a fade could show, then those that are hidden. A scene does this as
+  // it arrives.
   void hurry_pictures() const;
 
   // Input.
@@ -161,8 +163,8 @@ class Node {
   virtual void end_clip(Canvas& /*canvas*/) const {}
   // Whether buttons inside this node can be pressed at this point of the screen.
   virtual bool admits_touch(Vec2 /*screen*/) const { return true; }
-  // Puts the pictures it draws with at the head of the decoding queue.
-  virtual void hurry_own_pictures() const {}
+  // Adds the pictures it draws with.
+  virtual void add_pictures(std::vector<Texture*>& /*pictures*/) const {}
 
  protected:
   // From now on the position is that of the bottom-left corner, whatever the anchor.
@@ -173,6 +175,11 @@ class Node {
   friend class Input;
   friend class Travel;
 
+  struct Pictures {
+    std::vector<Texture*> shown;
+    std::vector<Texture*> hidden;
+  };
+  void gather_pictures(Pictures& pictures, bool hidden) const;
   void insert(std::unique_ptr<Node> child);
   std::unique_ptr<Node> detach();
   void stop_everything();

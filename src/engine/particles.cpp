@@ -160,8 +160,8 @@ bool ParticleSystem::emitting() const { return state_->emitting; }
 
 void ParticleSystem::set_duration(Seconds duration) { state_->recipe.duration = duration; }
 
-void ParticleSystem::hurry_own_pictures() const {
-  if (state_->texture) state_->texture->hurry();
+void ParticleSystem::add_pictures(std::vector<Texture*>& pictures) const {
+  if (state_->texture) pictures.push_back(state_->texture.get());
 }
 
 void ParticleSystem::set_texture(std::string_view image) {

@@ -118,6 +118,8 @@ void finish() {
   if (session) glFinish();
 }
 
+bool decoding() { return textures::decoding(); }
+
 Bitmap read_pixels(Size frame) {
   if (!session) return {};
   Bitmap bitmap{static_cast<int>(frame.width), static_cast<int>(frame.height)};

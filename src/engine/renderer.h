@@ -33,6 +33,8 @@ int draw_calls();
 void draw_floor(Size frame);
 // Waits until the GL has drawn all that it was given.
 void finish();
+// Whether pictures are being decoded in the background.
+bool decoding();
 Bitmap read_pixels(Size frame);
 
 }  // namespace renderer

@@ -68,8 +68,8 @@ Skeleton::Skeleton(std::string_view json_file, std::string_view atlas_file)
 
 Skeleton::~Skeleton() = default;
 
-void Skeleton::hurry_own_pictures() const {
-  if (state_->texture) state_->texture->hurry();
+void Skeleton::add_pictures(std::vector<Texture*>& pictures) const {
+  if (state_->texture) pictures.push_back(state_->texture.get());
 }
 
 void Skeleton::play(std::string_view animation, float time_scale) {

@@ -18,7 +18,7 @@ class Skeleton : public Node {
 
   void tick() override;
   void draw(Canvas& canvas, const Transform& to_screen) const override;
-  void hurry_own_pictures() const override;
+  void add_pictures(std::vector<Texture*>& pictures) const override;
 
  private:
   struct State;

@@ -18,8 +18,8 @@ void Sprite::set_image(std::string_view image) {
 
 void Sprite::draw(Canvas& canvas, const Transform& to_screen) const { canvas.draw(stamp(to_screen)); }
 
-void Sprite::hurry_own_pictures() const {
-  if (texture_) texture_->hurry();
+void Sprite::add_pictures(std::vector<Texture*>& pictures) const {
+  if (texture_) pictures.push_back(texture_.get());
 }
 
 Stamp Sprite::stamp(const Transform& to_screen) const {

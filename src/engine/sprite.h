@@ -23,7 +23,7 @@ class Sprite : public Node {
   void set_flipped_x(bool flipped) { flipped_x_ = flipped; }
 
   void draw(Canvas& canvas, const Transform& to_screen) const override;
-  void hurry_own_pictures() const override;
+  void add_pictures(std::vector<Texture*>& pictures) const override;
 
  protected:
   // The whole picture, as it is drawn.

@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/application.h"
@@ -9,6 +11,8 @@
 
 namespace playthrough {
 namespace {
+
+constexpr std::chrono::microseconds kScreenFrame{16'667};
 
 double rounded(double ms) { return std::round(ms * 1000) / 1000; }
 
@@ -47,6 +51,9 @@ void Bench::after_step() {
     open_ms_ = frame;
   }
   scene_changed_ = false;
+  // Steps follow each other at once, except while pictures are decoding: then each takes the time that a screen gives
+  // a frame, as the decoder has it in play.
+  if (renderer::decoding()) std::this_thread::sleep_until(started_ + kScreenFrame);
 }
 
 void Bench::on_event(const TraceEvent& event) {

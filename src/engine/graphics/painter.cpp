@@ -84,7 +84,9 @@ Painter::Painter() : plain_(program_with(kPlainShader)), masked_(program_with(kM
 }
 
 void Painter::paint(const Canvas& canvas, Size frame) {
-  for (const Canvas::Entry& entry : canvas.entries()) entry.stamp.texture->hurry();
+  std::vector<Texture*> pictures;
+  for (const Canvas::Entry& entry : canvas.entries()) pictures.push_back(entry.stamp.texture);
+  textures::hurry(std::move(pictures));
   choose_pieces(canvas);
   vertices_.clear();
   batches_.clear();

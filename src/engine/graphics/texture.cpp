@@ -63,9 +63,10 @@ void Texture::request() {
 
 void Texture::hurry() {
   std::optional<Decoder>& decoder = library().decoder;
-  if (!decoder || object_.exists()) return;
+  if (!decoder || object_.exists() || hurried_) return;
   if (!pending_) begin_decoding();
   decoder->add_first(pending_);
+  hurried_ = true;
 }
 
 void Texture::wait() {
@@ -74,10 +75,13 @@ void Texture::wait() {
   upload();
 }
 
+bool Texture::decoding() const { return pending_ && !pending_->ready(); }
+
 std::size_t Texture::upload_if_decoded() { return pending_ && pending_->ready() ? upload() : 0; }
 
 std::size_t Texture::upload() {
   const std::shared_ptr<PendingImage> pending = std::move(pending_);
+  hurried_ = false;
   const Image& image = pending->get();
   object_.fill(GL_RGBA, image.width, image.height, image.pixels.data());
   area_ = image.area;
@@ -100,6 +104,17 @@ std::shared_ptr<Texture> load(std::string_view name) {
   entry.asked_for_lately = true;
   entry.texture->request();
   return entry.texture;
+}
+
+void hurry(std::vector<Texture*> pictures) {
+  std::erase_if(pictures, [](const Texture* picture) { return picture->uploaded(); });
+  const auto area = [](const Texture* picture) { return picture->size().width * picture->size().height; };
+  std::ranges::sort(pictures, [&](const Texture* a, const Texture* b) {
+    return area(a) < area(b) || (area(a) == area(b) && std::less<>()(a, b));
+  });
+  pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+  // Each goes before the last.
+  for (Texture* picture : pictures) picture->hurry();
 }
 
 void purge() {
@@ -134,6 +149,10 @@ void work_ahead() {
     if (bytes < kUploadBytesPerFrame) bytes += entry.texture->upload_if_decoded();
     entry.texture->request();
   }
+}
+
+bool decoding() {
+  return std::ranges::any_of(library().entries, [](const auto& named) { return named.second.texture->decoding(); });
 }
 
 }  // namespace textures

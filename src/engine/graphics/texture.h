@@ -25,12 +25,14 @@ class Texture {
 
   // Has it decoded in the background, if the decoder has room and the picture is not yet as sharp as the window needs.
   void request();
-  // Puts it at the head of the queue, if it cannot be drawn yet.
+  // Puts it at the head of the queue, if it cannot be drawn yet and has not been put there already.
   void hurry();
+  bool uploaded() const { return object_.exists(); }
   // Makes it ready to draw, however long that takes.
   void wait();
   // Hands a newly decoded image to the GL, if there is one, and returns its size in bytes.
   std::size_t upload_if_decoded();
+  bool decoding() const;
 
   // These hold after wait().
 
@@ -49,6 +51,7 @@ class Texture {
   Source source_;
   std::shared_ptr<PendingImage> pending_;
   bool halved_ = false;
+  bool hurried_ = false;
 
   gl::TextureObject object_;
   Rect area_;
@@ -59,6 +62,8 @@ namespace textures {
 
 // Null for a missing or broken file, which is logged. With a renderer, it is decoded in the background.
 std::shared_ptr<Texture> load(std::string_view name);
+// Puts them at the head of the queue, the largest first, since it takes the longest.
+void hurry(std::vector<Texture*> pictures);
 // Drops those that no node holds.
 void purge();
 // The same when one scene has replaced another, but spares those asked for since the last time: the new scene has
@@ -75,6 +80,7 @@ void fit_to(Size frame);
 // One frame's share of getting ready the pictures that do not show yet, and of sharpening those that the window has
 // outgrown.
 void work_ahead();
+bool decoding();
 
 }  // namespace textures
 
