@@ -84,9 +84,12 @@ Painter::Painter() : plain_(program_with(kPlainShader)), masked_(program_with(kM
 }
 
 void Painter::paint(const Canvas& canvas, Size frame) {
+  // Most frames have every picture uploaded already, and so ask for nothing.
   std::vector<Texture*> pictures;
-  for (const Canvas::Entry& entry : canvas.entries()) pictures.push_back(entry.stamp.texture);
-  textures::hurry(std::move(pictures));
+  for (const Canvas::Entry& entry : canvas.entries()) {
+    if (!entry.stamp.texture->uploaded()) pictures.push_back(entry.stamp.texture);
+  }
+  if (!pictures.empty()) textures::hurry(std::move(pictures));
   choose_pieces(canvas);
   vertices_.clear();
   batches_.clear();
