@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,8 @@ class Task;
 class Agenda {
  public:
   // Ticks every node under `root`, and lists its actions and then its timers, each in the order they were started.
-  void plan(Node& root);
+  // `step` is the step of the game that this plan is for.
+  void plan(Node& root, std::int64_t step);
   bool empty() const { return next_ == tasks_.size(); }
   void run_next();
 
@@ -23,6 +25,7 @@ class Agenda {
 
   std::vector<std::shared_ptr<Task>> tasks_;
   std::size_t next_ = 0;
+  std::int64_t step_ = 0;
 };
 
 }  // namespace engine

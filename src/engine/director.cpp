@@ -47,7 +47,7 @@ void Director::step() {
     // First what is left of the step in which this scene was covered.
     work_through(scene->agenda_);
     while (changes_.empty() && input_.has_event()) input_.deliver_next(*scene);
-    if (changes_.empty()) scene->agenda_.plan(*scene);
+    if (changes_.empty()) scene->agenda_.plan(*scene, steps_);
     work_through(scene->agenda_);
   }
   apply_changes();

@@ -47,6 +47,8 @@ class Director {
   bool ended() const { return ended_; }
   // The time that the game has run.
   Seconds time() const { return static_cast<Seconds>(steps_) / kStepsPerSecond; }
+  // The steps that it has run, this one included.
+  std::int64_t steps() const { return steps_; }
   // Back to how it was before the first scene.
   void reset();
 

@@ -29,7 +29,7 @@ class RunningAction : public Task {
  public:
   explicit RunningAction(std::unique_ptr<Motion> motion) : motion_(std::move(motion)) {}
 
-  bool step() override { return motion_->advance(kTicksPerStep, *this).has_value(); }
+  bool step(Ticks time) override { return motion_->advance(time, *this).has_value(); }
 
  private:
   std::unique_ptr<Motion> motion_;
@@ -44,8 +44,8 @@ class Timer : public Task {
         due_in_(options.delay ? to_ticks(*options.delay) : interval_),
         repeats_(options.repeats) {}
 
-  bool step() override {
-    for (due_in_ -= kTicksPerStep; due_in_ <= 0 && !stopped(); due_in_ += interval_) {
+  bool step(Ticks time) override {
+    for (due_in_ -= time; due_in_ <= 0 && !stopped(); due_in_ += interval_) {
       callback_();
       if (repeats_ != kForever && repeats_-- == 0) return true;
     }

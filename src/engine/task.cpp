@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "engine/director.h"
+
 namespace engine {
 
 void Task::start(std::shared_ptr<Task> task, std::vector<std::shared_ptr<Task>>& list) {
   static std::uint64_t last_serial = 0;
   task->serial_ = ++last_serial;
+  task->started_in_ = director().steps();
   task->list_ = &list;
   list.push_back(std::move(task));
 }

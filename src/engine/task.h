@@ -15,12 +15,14 @@ class Task {
   explicit Task(std::string name = {}) : name_(std::move(name)) {}
   virtual ~Task() = default;
 
-  // Lets one step pass, and returns whether that was its last.
-  virtual bool step() = 0;
+  // Lets `time` pass, and returns whether that was its last turn.
+  virtual bool step(Ticks time) = 0;
 
   const std::string& name() const { return name_; }
   // Rises with every task that is started.
   std::uint64_t serial() const { return serial_; }
+  // The step of the game in which it was started.
+  std::int64_t started_in() const { return started_in_; }
   bool stopped() const { return list_ == nullptr; }
 
   // Joins the tasks of a node.
@@ -32,6 +34,7 @@ class Task {
  private:
   std::string name_;
   std::uint64_t serial_ = 0;
+  std::int64_t started_in_ = 0;
   std::vector<std::shared_ptr<Task>>* list_ = nullptr;
 };
 

@@ -5,26 +5,41 @@ namespace {
 using Time = Stage;
 using Actions = Stage;
 
-TEST_F(Time, AWaitAndATimerOfEqualLengthEndInOneStepTheWaitFirst) {
+// Time counts from the step in which a thing is started, whoever starts it. Only what takes no time differs: from a
+// touch it happens in the touch's own step, from a call or a timer in the next.
+TEST_F(Time, WhoeverStartsThemAWaitAndATimerEndAfterTheirLengthTheWaitFirst) {
   Node* node = scene_->add<Node>();
-  const auto start_both = [&] {
-    scene_->schedule_once("unlock", 3.2, note('t'));
-    node->run(wait(0.7), repeat(250, wait(0.01)), note('w'));
+  std::int64_t started = 0;
+  const auto mark = [&](char what) {
+    return [&, what] { log_ += what + std::to_string(director().steps() - started) + ' '; };
   };
-  const std::function<void()> occasions[] = {
-      [&] { scene_->run(start_both); },
-      [&] { scene_->schedule_once("start", 0, start_both); },
-      [&] {
-        scene_->listen({.ended = [&](const Touch&) { start_both(); }});
-        touch(TouchPhase::Began, {});
-        touch(TouchPhase::Ended, {});
-      },
+  const auto start_both = [&] {
+    started = director().steps();
+    scene_->schedule_once("unlock", 3.2, mark('t'));
+    node->run(mark('h'), wait(0.7), repeat(250, wait(0.01)), mark('w'));
+    node->run(move_by({60, 0}, 0.5), mark('m'));
+  };
+  struct Occasion {
+    std::function<void()> start;
+    const char* marks;
+  };
+  const Occasion occasions[] = {
+      {[&] { scene_->run(start_both); }, "h1 m30 w192 t192 "},
+      {[&] { scene_->schedule_once("start", 0, start_both); }, "h1 m30 w192 t192 "},
+      {[&] {
+         scene_->listen({.ended = [&](const Touch&) { start_both(); }});
+         touch(TouchPhase::Began, {});
+         touch(TouchPhase::Ended, {});
+       },
+       "h0 m30 w192 t192 "},
   };
   for (const auto& occasion : occasions) {
     log_.clear();
-    occasion();
-    for (int i = 0; i < 200 && log_.empty(); ++i) step();
-    EXPECT_EQ(log_, "wt");
+    node->set_position({});
+    occasion.start();
+    for (int i = 0; i < 200 && log_.size() < 16; ++i) step();
+    EXPECT_EQ(log_, occasion.marks);
+    EXPECT_EQ(node->position(), (Vec2{60, 0}));
   }
 }
 
