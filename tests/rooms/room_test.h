@@ -9,6 +9,8 @@ namespace playthrough {
 
 // The slack in a time that several scripts add up to.
 inline constexpr Seconds kFrames = 3 * kStepSeconds;
+// Less than half a step: a time that must come out in the very step expected.
+inline constexpr Seconds kToTheStep = 0.4 * kStepSeconds;
 
 class RoomTest : public testing::Test {
  protected:
