@@ -20,7 +20,7 @@ class Storeroom : public HubTest {
 
 TEST_F(Storeroom, ALateSkipDoesNotBringBackTheIndicatorOfAMendedObject) {
   driver_.open_level(8);
-  EXPECT_NEAR(time_until(showing("BV_c_fix_indicator.png")), 10.7, kFrames);
+  EXPECT_NEAR(time_until(showing("BV_c_fix_indicator.png")), 10.7, kToTheStep);
 
   driver_.open_level(8);
   driver_.wait(10);
@@ -29,7 +29,7 @@ TEST_F(Storeroom, ALateSkipDoesNotBringBackTheIndicatorOfAMendedObject) {
   ASSERT_EQ(play_until(driver_, 8, scene_is("Storeroom_Process_1")), std::nullopt);
   ASSERT_EQ(play_until(driver_, 8, showing("SV_brush_use_0.png", {.tag = kFinished})), std::nullopt);
   time_until(scene_is("Storeroom_View"));
-  EXPECT_NEAR(time_until(showing("SV_1_step_new.png")), 0.5, kFrames);
+  EXPECT_NEAR(time_until(showing("SV_1_step_new.png")), 0.5, kToTheStep);
   driver_.wait(2);
   EXPECT_NE(find("BV_c_fix_indicator.png", {.near = Vec2{933, 363}})->position(), (Vec2{933.236f, 363.249f}));
 }
@@ -38,10 +38,10 @@ TEST_F(Storeroom, AScrewTakesItsTimeAndOnlyTheFirstGetsABurst) {
   play_to(kStair, "SV_screw_driver_thumb.png");
   carry("SV_screw_driver_thumb.png", {831, 347});
   driver_.up();
-  EXPECT_NEAR(time_until(showing("SV_screw_driver_thumb.png", kReady)), 2.8, kFrames);
+  EXPECT_NEAR(time_until(showing("SV_screw_driver_thumb.png", kReady)), 2.8, kToTheStep);
   carry("SV_screw_driver_thumb.png", {170, 347});
   driver_.up();
-  EXPECT_NEAR(time_until(showing("SV_Stair_1.png", kReady)), 3.8, kFrames);
+  EXPECT_NEAR(time_until(showing("SV_Stair_1.png", kReady)), 3.8, kToTheStep);
   EXPECT_EQ(std::ranges::count_if(driver_.traced("sound", "name"),
                                   [](const std::string& clip) { return clip.starts_with("magical_sound_"); }),
             1);
@@ -133,11 +133,15 @@ TEST_F(Storeroom, TheToolBoxOpensOnceAndItsSceneEndsAfterTheClosingTap) {
   play_to(kToolBox, "SV_Thumb_Fix_Use_1.png");
   driver_.tap({512, 353});
   EXPECT_EQ(driver_.times_played("Box Open Tap.mp3"), 0);
+  // Placed, it waits half a second; then the tray slides out, and comes back with the next tool.
+  carry("SV_Thumb_Fix_Use_1.png", Vec2{512.767f, 377.815f} - Vec2{0, 80});
+  EXPECT_NEAR(time_until(showing("SV_Thumb_Fix_Use_2.png", kReady)), 1.5, kToTheStep);
 
   play_to(kToolBox, showing("SV_P3_open_box.png", {.tag = 30}));
   driver_.down({512, 353});
-  EXPECT_NEAR(time_until({[this] { return driver_.times_played("HD_Particle.mp3") > 0; }}), 2, kFrames);
-  EXPECT_NEAR(time_until(scene_is("Storeroom_View")), 1.2, kFrames);
+  driver_.step();
+  EXPECT_NEAR(time_until({[this] { return driver_.times_played("HD_Particle.mp3") > 0; }}), 2, kToTheStep);
+  EXPECT_NEAR(time_until(scene_is("Storeroom_View")), 1.2, kToTheStep);
 }
 
 TEST_F(Storeroom, AWallPartFitsOnlyItsOwnSlotAndQuickPlacingEndsTheTaskOnce) {
@@ -147,11 +151,13 @@ TEST_F(Storeroom, AWallPartFitsOnlyItsOwnSlotAndQuickPlacingEndsTheTaskOnce) {
   let_go();
   EXPECT_EQ(task().StepCounter, 0);
 
+  // The first part settles after the third is placed, and so it is the one that ends the task.
+  const Seconds first_placed = driver_.time() + 2 * kStepSeconds;
   for (int number = 1; const Vec2 finger : {Vec2{250, 202}, {493, 396}, {739, 294}}) {
     carry(numbered("SV_Wall_Thumb_%d.png", number++), finger);
     driver_.up();
   }
-  EXPECT_NEAR(time_until(scene_is("Storeroom_View")), 1.9 + 1.5 + 3, 0.15);
+  EXPECT_NEAR(driver_.time() + time_until(scene_is("Storeroom_View")) - first_placed, 1.9 + 1.5 + 3, kToTheStep);
   EXPECT_EQ(driver_.times_played("HD_Particle.mp3"), 1);
 }
 
