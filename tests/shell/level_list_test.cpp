@@ -143,12 +143,15 @@ TEST_F(Lists, AllButTheMainOnePutTheLeastPlayedFirst) {
 
 TEST_F(Lists, TheMainOneOpensAtTheBottomAndGlidesUp) {
   go_to<LevelScreenScrollNew>();
-  game->wait(0.25);
+  game->wait(0.3);
   EXPECT_NEAR(place_of(button_of(10)).y, 243.5, 0.01);
   EXPECT_EQ(place_of(kThumb).y, 193);
-  game->wait(0.55);
-  EXPECT_NEAR(place_of(kThumb).y, 326, 6);
-  game->wait(0.55);
+  // Half way up in half the glide, to the step: the thumb runs 5 points a step.
+  game->wait(0.5);
+  EXPECT_NEAR(place_of(kThumb).y, 326, 1);
+  game->wait(0.5 - kStepSeconds);
+  EXPECT_GT(place_of(button_of(1)).y, 547.5);
+  game->step();
   EXPECT_NEAR(place_of(button_of(1)).y, 547.5, 0.01);
 }
 

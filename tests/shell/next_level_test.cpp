@@ -21,7 +21,7 @@ TEST_F(BetweenRooms, TheBarFillsAndOpensTheRoomWithNoInterstitial) {
   game->wait(0.85);
   EXPECT_THAT(texts(), ElementsAre("  7%"));
   EXPECT_NEAR(place_of("progress_bar_up_glomby.png").x, 577, 0.01);
-  EXPECT_NEAR(time_until("BareRoom"), 11.3 - 1.45, kTwoSteps);
+  EXPECT_NEAR(time_until("BareRoom"), 11.3 - 1.45, kToTheStep);
   EXPECT_EQ(open_level(), 4);
   EXPECT_THAT(calls(), ElementsAre("hideNativeAds", "bannerAdTop", "rectangleBannerHide", "hide icon", "LevelPlay4"));
   EXPECT_THAT(sounds(), IsEmpty()) << "the music should play on";
@@ -29,11 +29,13 @@ TEST_F(BetweenRooms, TheBarFillsAndOpensTheRoomWithNoInterstitial) {
 
 TEST_F(BetweenRooms, EveryScreenAsksForARatingOncePastHalfIfAllowed) {
   RateUsManage = true;
+  // The bar starts at 0.7 s, and its 52nd tick of 0.1 s finds 51 %.
+  constexpr Seconds kPastHalf = 0.7 + 5.2;
   for (const int level : {2, 3}) {
     arrive(level);
-    game->wait(5.85);
+    game->wait(kPastHalf - kStepSeconds);
     EXPECT_THAT(calls(), IsEmpty());
-    game->wait(0.1);
+    game->step();
     EXPECT_THAT(calls(), ElementsAre("Review_Popup"));
     game->wait(5);
     EXPECT_THAT(calls(), ElementsAre("Review_Popup"));

@@ -63,9 +63,9 @@ TEST_F(InARoom, NextWaitsForTheRoomAndThenAdvancesOneLevel) {
     EXPECT_EQ(find(kNext), nullptr);
     room()->panel->Enter_Next_Btn();
     EXPECT_EQ(place_of(kNext), (Vec2{875, 718}));
-    tap(kNext);
+    const Seconds tapped = tap(kNext);
     game->tap(place_of(kNext));
-    EXPECT_NEAR(time_until("LoadingScreen_Complete_New"), 0.4 - 4 * kStepSeconds, kTwoSteps);
+    EXPECT_NEAR(time_since(tapped, "LoadingScreen_Complete_New"), 0.4, kToTheStep);
     EXPECT_EQ(game->times_played("tapbutton.mp3"), 1);
     EXPECT_EQ(LEVEL_NO, next);
   }

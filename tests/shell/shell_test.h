@@ -73,8 +73,9 @@ class ShellTest : public testing::Test {
     return game->wait_until([&] { return scene_name() == scene; }, limit);
   }
 
-  Seconds time_until(const std::string& scene) {
-    const Seconds start = game->time();
+  Seconds time_until(const std::string& scene) { return time_since(game->time(), scene); }
+
+  Seconds time_since(Seconds start, const std::string& scene) {
     EXPECT_TRUE(arrives_at(scene)) << "still at " << scene_name();
     return game->time() - start;
   }
@@ -87,10 +88,16 @@ class ShellTest : public testing::Test {
     return sprite != nullptr ? sprite->screen_box().centre() : Vec2{};
   }
 
-  // Forgets what went before, so that what is traced next is the answer to this tap.
-  void tap(const std::string& image) {
+  // Forgets what went before, so that what is traced next is the answer to this tap. Gives the time of the step the
+  // touch came down in, from which what it starts is timed; the finger lifts in the next.
+  Seconds tap(const std::string& image) {
     game->forget();
-    game->tap(place_of(image));
+    game->down(place_of(image));
+    game->step();
+    const Seconds touched = game->time();
+    game->up();
+    game->step();
+    return touched;
   }
 
   static std::string button_of(int level) { return "kitchen_filnaqev_" + std::to_string(level) + ".png"; }
@@ -142,5 +149,7 @@ class ShellTest : public testing::Test {
 
 // How far a time may be from the one expected: it is seen at the end of a step, and a tap takes two.
 inline constexpr Seconds kTwoSteps = 2.01 * kStepSeconds;
+// Less than half a step: a time that must come out in the very step expected.
+inline constexpr Seconds kToTheStep = 0.4 * kStepSeconds;
 
 }  // namespace shell_test

@@ -51,7 +51,7 @@ TEST_F(SpareScreens, ThePlainLoadingScreenNeitherAsksNorCounts) {
   go_to<LoadingScreen_Complete>();
   game->wait(11);
   EXPECT_THAT(texts(), IsEmpty());
-  EXPECT_NEAR(time_until("BareRoom"), 0.3, kTwoSteps);
+  EXPECT_NEAR(time_until("BareRoom"), 0.3, kToTheStep);
   EXPECT_EQ(open_level(), 6);
   EXPECT_THAT(calls(), ElementsAre("hideBanner", "interstitialAd", "isIconLoaded", "hide icon", "rectangleBannerHide",
                                    "hide icon", "bannerAdTop"));

@@ -13,7 +13,7 @@ using FirstLoading = ShellTest;
 using TitleMenu = ShellTest;
 
 TEST_F(FirstLoading, RacesOnceAnInterstitialIsReady) {
-  EXPECT_NEAR(time_until("MainScreen"), 8.45, kTwoSteps);
+  EXPECT_NEAR(time_until("MainScreen"), 8.45, kToTheStep);
   EXPECT_THAT(calls(), ElementsAre("isLoadinterstitialAd", "AppOpenMethod", "FirstTimeRateUs", "hideNativeAds",
                                    "isIconLoaded", "hide icon"));
   EXPECT_THAT(game->looping_clips(), ElementsAre("MM_Bg.mp3"));
@@ -25,14 +25,14 @@ TEST_F(FirstLoading, CreepsWithoutOneAndShowsItsNumber) {
   EXPECT_THAT(texts(), IsEmpty());
   game->wait(3.8);
   EXPECT_THAT(texts(), ElementsAre("  7", "%"));
-  EXPECT_NEAR(time_until("MainScreen"), 62.5 - 6.8, kTwoSteps);
+  EXPECT_NEAR(time_until("MainScreen"), 62.5 - 6.8, kToTheStep);
 }
 
 TEST_F(FirstLoading, StandsStillInTheBackground) {
   game->background();
   game->wait(20);
   game->foreground();
-  EXPECT_NEAR(time_until("MainScreen"), 8.45, kTwoSteps);
+  EXPECT_NEAR(time_until("MainScreen"), 8.45, kToTheStep);
 }
 
 TEST_F(FirstLoading, AKeyQuitsHereButNotLater) {
@@ -49,9 +49,9 @@ TEST_F(FirstLoading, AKeyQuitsHereButNotLater) {
 
 TEST_F(TitleMenu, PlayOpensTheListOnceHoweverOftenItIsTapped) {
   go_to<MainScreen>();
-  tap("fix_button.png");
+  const Seconds tapped = tap("fix_button.png");
   game->tap(place_of("fix_button.png"));
-  EXPECT_NEAR(time_until("LevelScreenScrollNew"), 0.4 - 4 * kStepSeconds, kTwoSteps);
+  EXPECT_NEAR(time_since(tapped, "LevelScreenScrollNew"), 0.4, kToTheStep);
   game->wait(2);
   EXPECT_EQ(game->times_played("magical_sound_5.mp3"), 1);
   EXPECT_THAT(calls(), ElementsAre("showNativeAds", "hide icon", "hideBanner"));

@@ -19,21 +19,37 @@ class Studyroom : public HubTest {
   static When counted(int items) {
     return in<RoomScene>([items](const RoomScene& task) { return task.StepCounter == items; });
   }
+
+  // Puts a finger down and lifts it in the next step. Gives the time of the step the touch came in, from which what
+  // it starts is timed.
+  Seconds tap(Vec2 point) {
+    driver_.down(point);
+    driver_.step();
+    const Seconds touched = driver_.time();
+    driver_.up();
+    driver_.step();
+    return touched;
+  }
+
+  Seconds time_since(Seconds start, const When& reached) {
+    driver_.wait_until(reached.holds);
+    return driver_.time() - start;
+  }
 };
 
 TEST_F(Studyroom, ALateSkipDoesNotBringBackTheIndicatorOfAMendedObject) {
   driver_.open_level(3);
-  EXPECT_NEAR(time_until(showing("BV_c_fix_indicator.png")), 8.4, kFrames);
+  EXPECT_NEAR(time_until(showing("BV_c_fix_indicator.png")), 8.4, kToTheStep);
 
   // In the second between the last letter and the end of the intro.
   driver_.open_level(3);
   driver_.wait(7.8);
   driver_.tap(kSkip);
-  driver_.tap(kChairIndicator);
-  ASSERT_EQ(play_until(driver_, 3, scene_is("Studyroom_Process_1")), std::nullopt);
+  const Seconds tapped = tap(kChairIndicator);
+  EXPECT_NEAR(time_since(tapped, scene_is("Studyroom_Process_1")), 0.1, kToTheStep);
   ASSERT_EQ(play_until(driver_, 3, showing("SRV_hammer.png", {.tag = kFinished})), std::nullopt);
   time_until(scene_is("Studyoom_View"));
-  EXPECT_NEAR(time_until(showing("SRV_Chair_02.png")), 0.5, kFrames);
+  EXPECT_NEAR(time_until(showing("SRV_Chair_02.png")), 0.5, kToTheStep);
   driver_.wait(2);
   EXPECT_NE(find("BV_c_fix_indicator.png", {.near = kChairIndicator})->position(), kChairIndicator);
 }
@@ -53,16 +69,16 @@ TEST_F(Studyroom, TheLastScrewOrNailEndsItsTaskFiveSecondsLater) {
     carry(last.tool, find(last.target, {.tag = kPending})->position() + last.finger);
     ASSERT_EQ(task().StepCounter, 4);
     // The hop, two turns or blows of 0.6 s each, a wait, and three seconds of stars.
-    EXPECT_NEAR(time_until(scene_is("Studyoom_View")), 0.5 + 1.2 + 0.5 + 3, kFrames);
+    EXPECT_NEAR(time_until(scene_is("Studyoom_View")), 0.5 + 1.2 + 0.5 + 3, kToTheStep);
   }
 }
 
 TEST_F(Studyroom, TheSwitchLightsTheScreenThenTheStarsComeAndTheTaskEnds) {
   play_to(kLaptop, "SRV_Swich_1.png");
-  driver_.tap(find("SRV_Swich_1.png")->position());
-  EXPECT_NEAR(time_until(showing("SRV_P5_wallpaper.png")), 0.2, kFrames);
-  EXPECT_NEAR(time_until({[this] { return driver_.times_played("HD_Particle.mp3") > 0; }}), 2, kFrames);
-  EXPECT_NEAR(time_until(scene_is("Studyoom_View")), 1.8, kFrames);
+  const Seconds tapped = tap(find("SRV_Swich_1.png")->position());
+  EXPECT_NEAR(time_since(tapped, showing("SRV_P5_wallpaper.png")), 0.2, kToTheStep);
+  EXPECT_NEAR(time_since(tapped, {[this] { return driver_.times_played("HD_Particle.mp3") > 0; }}), 2.2, kToTheStep);
+  EXPECT_NEAR(time_since(tapped, scene_is("Studyoom_View")), 4, kToTheStep);
 }
 
 TEST_F(Studyroom, TheDustTakes250MovesAndKeepsItsProgressWhenTheTowelIsLetGo) {
