@@ -147,8 +147,6 @@ class ShellTest : public testing::Test {
   }
 };
 
-// How far a time may be from the one expected: it is seen at the end of a step, and a tap takes two.
-inline constexpr Seconds kTwoSteps = 2.01 * kStepSeconds;
 // Less than half a step: a time that must come out in the very step expected.
 inline constexpr Seconds kToTheStep = 0.4 * kStepSeconds;
 
