@@ -29,13 +29,13 @@ class Living : public RoomTest {
     driver_.step();
   }
 
-  // Takes what the finger holds towards `to`, a few points a step, and stops in the step in which it hits.
-  void carry_to_hit(StepNumber step, Vec2 to) {
-    while (holds(step) && driver_.finger_at() != to) {
+  // Takes the finger towards `to`, a few points a step, and stops in the step in which `hit` comes true.
+  void carry_until(Vec2 to, const std::function<bool()>& hit) {
+    while (!hit() && driver_.finger_at() != to) {
       driver_.move(next_point(to));
       driver_.step();
     }
-    ASSERT_FALSE(holds(step));
+    ASSERT_TRUE(hit());
   }
 
   // Does `act`, which ends in the step of a tap or a hit, and then says how long after that step each clip sounds, in
@@ -61,8 +61,11 @@ class Living : public RoomTest {
   }
 };
 
-// 156 letters at 0.08 s from 2.1 s take 157 ticks, and the intro ends a second after the last.
-TEST_F(Living, TakesItsFirstTapASecondAfterTheLastLetter) { EXPECT_NEAR(time_until(Step::Choose), 15.66, kFrames); }
+// 156 letters at 0.08 s from 2.1 s take 157 ticks, and the intro ends a second after the last: at 15.66 s, which is
+// in the step that ends at 15.6667 s.
+TEST_F(Living, TakesItsFirstTapASecondAfterTheLastLetter) {
+  EXPECT_NEAR(time_until(Step::Choose), 940 * kStepSeconds, kToTheStep);
+}
 
 TEST_F(Living, EachAreaTakesItsFirstTouchWhenItsToolHasCome) {
   const struct {
@@ -90,7 +93,7 @@ TEST_F(Living, EachChainKeepsItsTimesToTheStep) {
   const auto drag = [this](Step step, Vec2 from, Vec2 to) {
     return [this, step, from, to] {
       press(from);
-      carry_to_hit(step, to);
+      carry_until(to, [step] { return !holds(step); });
     };
   };
   const std::vector<std::string> four_blows(4, "hammer_hit.mp3");
@@ -158,7 +161,8 @@ TEST_F(Living, SpringsAndWiresWeldOnlyInTheirOwnPopUps) {
   }
 }
 
-// The blue wire takes half a second longer to close its pop-up, and so the remote comes later.
+// The remote takes taps 3 s after the last wire is joined, or 3.5 s when that is the blue one: its pop-up closes half a
+// second later.
 TEST_F(Living, TheRemoteIsReadyLaterWhenTheBlueWireIsJoinedLast) {
   const std::pair<Vec2, Vec2> red{{317, 488}, {681, 331}};
   const std::pair<Vec2, Vec2> blue{{330, 294}, {707, 499}};
@@ -170,12 +174,15 @@ TEST_F(Living, TheRemoteIsReadyLaterWhenTheBlueWireIsJoinedLast) {
     driver_.forget();
     for (const auto& [from, to] : others) driver_.drag(from, to);
     driver_.drag(first.first, first.second);
-    driver_.drag(last.first, last.second);
+    const int joined = driver_.times_played("cable_repair.mp3");
+    press(last.first);
+    carry_until(last.second, [&] { return driver_.times_played("cable_repair.mp3") > joined; });
+    driver_.up();
     EXPECT_EQ(driver_.times_played("cable_repair.mp3"), 4);
     waits.push_back(time_until(Step::Remote));
   }
-  EXPECT_NEAR(waits[0] - waits[1], 0.5, kFrames);
-  EXPECT_NEAR(waits[1], 3, 0.2);
+  EXPECT_NEAR(waits[0], 3.5, kToTheStep);
+  EXPECT_NEAR(waits[1], 3, kToTheStep);
 }
 
 // The spark's marker is as wide as a wire's ends, so a stroke that stops a little short of the far end still joins.
