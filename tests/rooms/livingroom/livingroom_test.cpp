@@ -86,6 +86,15 @@ TEST_F(Living, EachAreaTakesItsFirstTouchWhenItsToolHasCome) {
   }
 }
 
+// An area's end takes taps in the overview half a second after the close-up starts to shrink, and its marker bursts a
+// second after that.
+TEST_F(Living, TheOverviewTakesTapsAgainHalfASecondIntoAnAreasClose) {
+  play_to(Step::RightCurtain);
+  press({759, 318});
+  driver_.up();
+  EXPECT_NEAR(time_until(Step::Choose), 1.5, kToTheStep);
+}
+
 // Counted from the step of the tap, or of the move that hits, each sound that a step starts comes in the very step that
 // its delays add up to, however many links of the chain lie between.
 TEST_F(Living, EachChainKeepsItsTimesToTheStep) {
