@@ -41,8 +41,11 @@ void RoomView::choose() {
 void RoomView::CompletionCheck(Seconds finale_delay, Seconds overview_delay) {
   if (++objects_done_ == objects_.size()) {
     after(finale_delay, [this] { ViewComplete(); });
-  } else {
+  } else if (overview_delay > 0) {
     after(overview_delay, [this] { await_choice(); });
+  } else {
+    // At once: a wait of no time, started here, would hold the overview back a step.
+    await_choice();
   }
 }
 

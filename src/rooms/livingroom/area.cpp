@@ -91,20 +91,20 @@ void Area::finish(Seconds delay) {
 }
 
 void Area::bring(const Nodes& nodes, Vec2 distance, Seconds delay, bool whoosh, const Action& then) {
+  // What sets off at the end of the wait does so in that same step, so that it all keeps to its time.
   room_.after(delay, [nodes, distance, whoosh, then] {
+    if (whoosh) audio::play("tool_come.mp3");
     for (Node* node : nodes) {
-      const Action whoosh_now = whoosh && node == nodes.front() ? sound("tool_come.mp3") : Action();
-      node->run(whoosh_now, show(), travel(distance), node == nodes.back() ? then : Action());
+      node->set_visible(true);
+      node->run(travel(distance), node == nodes.back() ? then : Action());
     }
   });
 }
 
 void Area::take(const Nodes& nodes, Vec2 distance, Seconds delay, bool whoosh, bool hide_after) {
   room_.after(delay, [nodes, distance, whoosh, hide_after] {
-    for (Node* node : nodes) {
-      const Action whoosh_now = whoosh && node == nodes.front() ? sound("tool_come.mp3") : Action();
-      node->run(whoosh_now, travel(-distance), hide_after ? hide() : Action());
-    }
+    if (whoosh) audio::play("tool_come.mp3");
+    for (Node* node : nodes) node->run(travel(-distance), hide_after ? hide() : Action());
   });
 }
 

@@ -77,12 +77,11 @@ LivingRoom::Overview LivingRoom::add_overview() {
 Action LivingRoom::enter(CloseUp& area, Come first, const RoomObject& object) {
   return [this, &area, first, &object] {
     current_indicator().set_visible(false);
-    after(kStepSeconds, [this, &object] {
-      flash.FlashScreen();
-      after(1.5, [this, &object] {
-        object.sprite->set_image(object.mended);
-        if (object.sprite == overview_.tv.sprite) overview_.tv_picture->set_visible(true);
-      });
+    // The flash comes in the frame after the tap, and the object is mended behind the close-up 1.5 s after that.
+    flash.FlashScreen(kStepSeconds);
+    after(kStepSeconds + 1.5, [&object, this] {
+      object.sprite->set_image(object.mended);
+      if (object.sprite == overview_.tv.sprite) overview_.tv_picture->set_visible(true);
     });
     area.open(0.5);
     ToolCome(first, 1.5);

@@ -22,10 +22,50 @@ class Living : public RoomTest {
     }
     return heard;
   }
+
+  // The finger goes down on `point`, in a step of its own.
+  void press(Vec2 point) {
+    driver_.down(point);
+    driver_.step();
+  }
+
+  // Takes the finger towards `to`, a few points a step, and stops in the step in which `hit` comes true.
+  void carry_until(Vec2 to, const std::function<bool()>& hit) {
+    while (!hit() && driver_.finger_at() != to) {
+      driver_.move(next_point(to));
+      driver_.step();
+    }
+    ASSERT_TRUE(hit());
+  }
+
+  // Does `act`, which ends in the step of a tap or a hit, and then says how long after that step each clip sounds, in
+  // the order given; a clip named twice is heard twice.
+  std::vector<Seconds> heard_after(const std::function<void()>& act, const std::vector<std::string>& clips) {
+    std::map<std::string, int> counts;
+    for (const std::string& clip : clips) counts.try_emplace(clip, driver_.times_played(clip));
+    act();
+    const Seconds start = driver_.time();
+    std::vector<Seconds> times;
+    for (const std::string& clip : clips) {
+      const int times_before = counts[clip]++;
+      driver_.wait_until([&] { return driver_.times_played(clip) > times_before; }, 10);
+      times.push_back(driver_.time() - start);
+    }
+    return times;
+  }
+
+ private:
+  Vec2 next_point(Vec2 to) const {
+    const Vec2 way = to - driver_.finger_at();
+    return way.length() <= 8 ? to : driver_.finger_at() + way * (8 / way.length());
+  }
 };
 
-// 156 letters at 0.08 s from 2.1 s take 157 ticks, and the intro ends a second after the last.
-TEST_F(Living, TakesItsFirstTapASecondAfterTheLastLetter) { EXPECT_NEAR(time_until(Step::Choose), 15.66, kFrames); }
+// 156 letters at 0.08 s from 2.1 s take 157 ticks, and the intro ends a second after the last: at 15.66 s, which is
+// in the step that ends at 15.6667 s.
+TEST_F(Living, TakesItsFirstTapASecondAfterTheLastLetter) {
+  EXPECT_NEAR(time_until(Step::Choose), 940 * kStepSeconds, kToTheStep);
+}
 
 TEST_F(Living, EachAreaTakesItsFirstTouchWhenItsToolHasCome) {
   const struct {
@@ -40,8 +80,63 @@ TEST_F(Living, EachAreaTakesItsFirstTouchWhenItsToolHasCome) {
   for (const auto& area : areas) {
     driver_.open_level(6);
     time_until(Step::Choose);
-    driver_.tap(area.tap);
-    EXPECT_NEAR(time_until(area.first), area.after, kFrames) << static_cast<int>(area.first);
+    press(area.tap);
+    driver_.up();
+    EXPECT_NEAR(time_until(area.first), area.after, kToTheStep) << static_cast<int>(area.first);
+  }
+}
+
+// An area's end takes taps in the overview half a second after the close-up starts to shrink, and its marker bursts a
+// second after that.
+TEST_F(Living, TheOverviewTakesTapsAgainHalfASecondIntoAnAreasClose) {
+  play_to(Step::RightCurtain);
+  press({759, 318});
+  driver_.up();
+  EXPECT_NEAR(time_until(Step::Choose), 1.5, kToTheStep);
+}
+
+// Counted from the step of the tap, or of the move that hits, each sound that a step starts comes in the very step that
+// its delays add up to, however many links of the chain lie between.
+TEST_F(Living, EachChainKeepsItsTimesToTheStep) {
+  const auto tap = [this](Vec2 point) { return [this, point] { press(point); }; };
+  const auto drag = [this](Step step, Vec2 from, Vec2 to) {
+    return [this, step, from, to] {
+      press(from);
+      carry_until(to, [step] { return !holds(step); });
+    };
+  };
+  const std::vector<std::string> four_blows(4, "hammer_hit.mp3");
+  const std::vector<std::string> four_stitches(4, "DT_Stich_Sound.mp3");
+  // In the order in which the areas are played.
+  const struct {
+    Step step;
+    std::function<void()> act;
+    std::vector<std::string> clips;
+    std::vector<Seconds> at;
+  } chains[] = {
+      // The flash in the next frame, and the tray after its 1.5 s wait.
+      {Step::Choose, tap({323, 647}), {"dresup_change.mp3", "tool_come.mp3"}, {kStepSeconds, 1.5}},
+      // The tray goes after 3.2 s, and the bin comes 1.3 s after that.
+      {Step::Screwdriver,
+       drag(Step::Screwdriver, {137, 183}, {270, 581}),
+       {"tool_come.mp3", "tool_come.mp3"},
+       {3.2, 4.5}},
+      {Step::RightCurtain, tap({759, 318}), {"dresup_change.mp3", "popup_close1.mp3"}, {1, 1.5}},
+      {Step::MeterButton, tap({418, 137}), {"machine_button.mp3", "tool_come.mp3"}, {0.5, 2.2}},
+      {Step::CoverOff, tap({508, 239}), {"tool_come.mp3"}, {1.3}},
+      {Step::Screen, tap({474, 258}), {"dresup_change.mp3", "popup_close1.mp3"}, {3.7, 4.2}},
+      // A stitch at the hit and one after each 0.8 s move.
+      {Step::Needle, drag(Step::Needle, {159, 182}, {843, 593}), four_stitches, {0, 0.8, 1.6, 2.4}},
+      // Each blow is two turns of 0.25 s.
+      {Step::Hammer, drag(Step::Hammer, {135, 201}, {352, 370}), four_blows, {0.5, 1, 1.5, 2}},
+  };
+  for (const auto& chain : chains) {
+    play_to(chain.step);
+    const std::vector<Seconds> times = heard_after(chain.act, chain.clips);
+    driver_.up();
+    for (std::size_t k = 0; k < times.size(); ++k) {
+      EXPECT_NEAR(times[k], chain.at[k], kToTheStep) << static_cast<int>(chain.step) << ": " << chain.clips[k];
+    }
   }
 }
 
@@ -75,7 +170,8 @@ TEST_F(Living, SpringsAndWiresWeldOnlyInTheirOwnPopUps) {
   }
 }
 
-// The blue wire takes half a second longer to close its pop-up, and so the remote comes later.
+// The remote takes taps 3 s after the last wire is joined, or 3.5 s when that is the blue one: its pop-up closes half a
+// second later.
 TEST_F(Living, TheRemoteIsReadyLaterWhenTheBlueWireIsJoinedLast) {
   const std::pair<Vec2, Vec2> red{{317, 488}, {681, 331}};
   const std::pair<Vec2, Vec2> blue{{330, 294}, {707, 499}};
@@ -87,12 +183,15 @@ TEST_F(Living, TheRemoteIsReadyLaterWhenTheBlueWireIsJoinedLast) {
     driver_.forget();
     for (const auto& [from, to] : others) driver_.drag(from, to);
     driver_.drag(first.first, first.second);
-    driver_.drag(last.first, last.second);
+    const int joined = driver_.times_played("cable_repair.mp3");
+    press(last.first);
+    carry_until(last.second, [&] { return driver_.times_played("cable_repair.mp3") > joined; });
+    driver_.up();
     EXPECT_EQ(driver_.times_played("cable_repair.mp3"), 4);
     waits.push_back(time_until(Step::Remote));
   }
-  EXPECT_NEAR(waits[0] - waits[1], 0.5, kFrames);
-  EXPECT_NEAR(waits[1], 3, 0.2);
+  EXPECT_NEAR(waits[0], 3.5, kToTheStep);
+  EXPECT_NEAR(waits[1], 3, kToTheStep);
 }
 
 // The spark's marker is as wide as a wire's ends, so a stroke that stops a little short of the far end still joins.
