@@ -64,9 +64,15 @@ bool open_window(const std::string& title) {
 
   ask_for_context();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            static_cast<int>(options.window.width), static_cast<int>(options.window.height), flags);
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(options.window.width),
+                 static_cast<int>(options.window.height)};
+  if (options.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen is the window manager's to grant. With none (a kiosk), the window keeps the place and size it was
+    // made with while it is drawn and touched as if it filled the screen; so it is made to fill the screen.
+    SDL_GetDisplayBounds(0, &place);
+  }
+  window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (window == nullptr) return fail("cannot open a window with OpenGL ES 2");
   context = SDL_GL_CreateContext(window);
   if (context == nullptr) return fail("cannot start OpenGL ES 2");
