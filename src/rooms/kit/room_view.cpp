@@ -39,13 +39,18 @@ void RoomView::choose() {
 }
 
 void RoomView::CompletionCheck(Seconds finale_delay, Seconds overview_delay) {
+  // What is due at once happens in this step: a wait of nothing, started from an action's call, would end in the next.
+  const auto in = [this](Seconds delay, const std::function<void()>& then) {
+    if (delay > 0) {
+      after(delay, then);
+    } else {
+      then();
+    }
+  };
   if (++objects_done_ == objects_.size()) {
-    after(finale_delay, [this] { ViewComplete(); });
-  } else if (overview_delay > 0) {
-    after(overview_delay, [this] { await_choice(); });
+    in(finale_delay, [this] { ViewComplete(); });
   } else {
-    // At once: a wait of no time, started here, would hold the overview back a step.
-    await_choice();
+    in(overview_delay, [this] { await_choice(); });
   }
 }
 

@@ -27,8 +27,8 @@ class RoomView : public StepScene {
   // The indicator of the object chosen last. The room hides it at its own moment.
   FixIndicator& current_indicator() const { return *objects_[current_].indicator; }
 
-  // An object is mended: the finale follows if it was the last, and otherwise the overview, each after its delay; an
-  // overview with none takes taps from the next step.
+  // An object is mended: the finale follows if it was the last, and otherwise the overview, each after its delay, or
+  // in this very step with none.
   void CompletionCheck(Seconds finale_delay = 0, Seconds overview_delay = 0);
 
  protected:

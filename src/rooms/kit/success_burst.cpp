@@ -33,6 +33,12 @@ void SuccessBurst::ToolCompleteParticle(Vec2 point, const Burst& burst) {
                                  {.z = options_.z, .scale = burst.scale.value_or(options_.scale)});
   shot.particles->stop();
   latest_ = shot;
+  // A burst without a delay goes off in the step that asks for it: a wait, even of nothing, started from an action's
+  // call would only have its turn in the next step.
+  if (burst.delay <= 0) {
+    set_off(shot);
+    return;
+  }
   shot.particles->run(wait(burst.delay), [this, shot] { set_off(options_.starts_latest ? latest_ : shot); });
 }
 

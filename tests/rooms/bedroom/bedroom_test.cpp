@@ -101,7 +101,7 @@ TEST_F(Bedroom, ANailInPlaceCanBeTakenOnToTheOtherRing) {
   EXPECT_EQ(sprite("nail_Varne.png", {.near = Vec2{670, 579}}).position(), (Vec2{670, 579}));
   carry("nail_Varne.png", kRings[1]);
   driver_.up();
-  EXPECT_NEAR(time_until(Step::Hammer), 0.5 + 1 + 1, kFrames);
+  EXPECT_NEAR(time_until(Step::Hammer), 0.5 + 1 + 1, kToTheStep);
   int shown = 0;
   for (const Sprite* nail : all_sprites()) shown += nail->image() == "nail_Varne.png" && in_sight(*nail);
   EXPECT_EQ(shown, 2);
@@ -127,7 +127,7 @@ TEST_F(Bedroom, TheGlueTubeAnswersThePotThatCanBeSeen) {
   carry("solution_tube_Varne.png", {475, 363});
   EXPECT_FALSE(holds(Step::Glue));
   driver_.up();
-  EXPECT_NEAR(time_until(Step::PotDesign), 3.4 + 1 + 1.2 + 1, kFrames);
+  EXPECT_NEAR(time_until(Step::PotDesign), 3.4 + 1 + 1.2 + 1, kToTheStep);
   EXPECT_THAT(driver_.looping_clips(), testing::ElementsAre("MM_Bg.mp3"));
 }
 
@@ -136,9 +136,10 @@ TEST_F(Bedroom, TheSprayRestsAfterEachTermiteAndFollowsTheNextFinger) {
   carry("termite_kill_spray_Varne.png", Vec2{552, 542} + Vec2{40, -80});
   driver_.up();
   EXPECT_EQ(find("termite_kill_spray_use_Varne.png")->position(), (Vec2{648, 484}));
-  driver_.wait(2.2);
+  // It rests 2.3 s, to the step.
+  driver_.wait(2.3 - kStepSeconds);
   EXPECT_FALSE(holds(Step::Spray));
-  driver_.wait(0.15);
+  driver_.step();
   EXPECT_TRUE(holds(Step::Spray));
   // Any finger now carries it on.
   driver_.down({100, 100});
@@ -160,6 +161,36 @@ TEST_F(Bedroom, TheLastBigHoleFillsItsFourSmallOnesByItself) {
   EXPECT_EQ(filled, 4);
 }
 
+// A repair that ends behind a flash gives the room back, or ends it, as the white has gone: the clock's door shut 0.5 s
+// and the flash's 1.2 s; the drawer's brush home 0.3 s, its 1 s slide and the flash.
+TEST_F(Bedroom, TheOverviewOrTheFinaleComesAsTheLastFlashHasGone) {
+  play_to(kClock, Step::ShutDoor);
+  driver_.down(sprite("back_door_Varne.png").position());
+  driver_.step();
+  driver_.up();
+  EXPECT_NEAR(time_until(Step::Choose), 0.5 + 1.2, kToTheStep);
+
+  ASSERT_EQ(play_until(driver_, 10, {[] { return awaits(Step::Brush); }}), std::nullopt);
+  constexpr Vec2 kSensors[] = {{525, 537}, {585, 519}, {552, 481}, {430, 519}, {731, 568}, {604, 405}, {655, 404},
+                               {617, 349}, {683, 364}, {452, 336}, {511, 322}, {475, 288}, {599, 250}, {649, 202},
+                               {605, 183}, {311, 428}, {361, 452}, {387, 403}, {301, 274}, {349, 262}};
+  // The brush paints 70 to the left of the finger.
+  constexpr Vec2 kTip{-70, 0};
+  driver_.down(sprite("paint_brush_Varne.png").position());
+  driver_.step();
+  for (const Vec2 sensor : kSensors) {
+    if (!holds(Step::Brush)) break;
+    driver_.move(sensor - kTip);
+    driver_.step();
+  }
+  // Painted, and not let go.
+  ASSERT_FALSE(holds(Step::Brush));
+  driver_.up();
+  const Seconds painted = driver_.time();
+  driver_.wait_until([this] { return driver_.times_played("Claping.mp3") == 1; });
+  EXPECT_NEAR(driver_.time() - painted, 0.3 + 1 + 1.2, kToTheStep);
+}
+
 // Tapping another design and then the tick at once used to bring the tick back, and with it a step that never ends.
 TEST_F(Bedroom, TheTickConfirmsOnceEvenWhileADesignIsStillSquashing) {
   play_to(kPot, Step::PotDesign);
@@ -174,7 +205,7 @@ TEST_F(Bedroom, TheTickConfirmsOnceEvenWhileADesignIsStillSquashing) {
   driver_.step();
   driver_.up(1);
   driver_.up(2);
-  EXPECT_NEAR(time_until(Step::Choose), 1.4, kFrames);
+  EXPECT_NEAR(time_until(Step::Choose), 1.4, kToTheStep);
   driver_.wait(2);
   EXPECT_TRUE(awaits(Step::Choose));
   EXPECT_EQ(sprite("done_btn.png").scale(), (Vec2{0, 0}));

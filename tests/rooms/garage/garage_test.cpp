@@ -50,12 +50,17 @@ class Garage : public RoomTest {
   }
 };
 
-TEST_F(Garage, AnObjectLooksMendedAtOnceAndItsTaskCoversTheHubWhenTheFlashIsWhite) {
-  EXPECT_NEAR(seconds_until(showing("BV_c_fix_indicator.png")), 12.9, kFrames);
-  driver_.tap({132, 344});
-  driver_.wait(0.15);
-  EXPECT_TRUE(showing("rack_repair_lanto.png").holds());
-  EXPECT_NEAR(seconds_until(scene_is("GarageProcess_3")), 0.65, kFrames);
+TEST_F(Garage, AnObjectLooksMendedWithItsPraiseAndItsTaskCoversTheHubWhenTheFlashIsWhite) {
+  EXPECT_NEAR(seconds_until(showing("BV_c_fix_indicator.png")), 12.9, kToTheStep);
+  driver_.down({132, 344});
+  driver_.step();
+  driver_.up();
+  const Seconds tapped = driver_.time();
+  EXPECT_NEAR(seconds_until(showing("rack_repair_lanto.png")), 0.1, kToTheStep);
+  // The praise comes in the very step of the mend.
+  EXPECT_EQ(times_played("appreciation_sound_"), 1);
+  driver_.wait_until(scene_is("GarageProcess_3").holds);
+  EXPECT_NEAR(driver_.time() - tapped, 0.8, kToTheStep);
 }
 
 TEST_F(Garage, ALateSkipDoesNotBringBackTheIndicatorOfAMendedObject) {
@@ -77,7 +82,7 @@ TEST_F(Garage, TheFirstCrackLetsGoOfTheWelder) {
   EXPECT_EQ(sprite("crack_1_lanto.png").opacity(), 0);
   EXPECT_EQ(sprite("crack_2_lanto.png").opacity(), kOpaque);
   driver_.up();
-  EXPECT_NEAR(seconds_until(awaits(EngineStep::Welder)), 0.5, kFrames);
+  EXPECT_NEAR(seconds_until(awaits(EngineStep::Welder)), 0.5, kToTheStep);
   EXPECT_EQ(times_played("ToolsBack.mp3"), 0);
   EXPECT_EQ(sprite("handThumb_lanto.png").position(), kTrayPlace);
 }
@@ -103,7 +108,7 @@ TEST_F(Garage, AThingInTheBoxCannotBeTakenOutAgain) {
   play_to(kBox, BoxStep::Items, "Boxitem_shadow_1_lanto.png");
   carry("Boxitem_shadow_1_lanto.png", {260, 442});
   driver_.up();
-  EXPECT_NEAR(seconds_until(awaits(BoxStep::Items)), 0.5, kFrames);
+  EXPECT_NEAR(seconds_until(awaits(BoxStep::Items)), 0.5, kToTheStep);
   // Where it went in, hidden.
   driver_.down({214, 493});
   driver_.step();
@@ -159,8 +164,8 @@ TEST_F(Garage, TheBoardComesSevenSecondsAfterTheHammer) {
   play_to(kWall, WallStep::Hammer, "hammer_thumb_lanto.png");
   carry("hammer_thumb_lanto.png", {540, 544});
   driver_.up();
-  EXPECT_NEAR(seconds_until(showing("screw_hang_on_wall_lanto.png")), 3.2, kFrames);
-  EXPECT_NEAR(seconds_until(awaits(WallStep::Board)), 3.8, kFrames);
+  EXPECT_NEAR(seconds_until(showing("screw_hang_on_wall_lanto.png")), 3.2, kToTheStep);
+  EXPECT_NEAR(seconds_until(awaits(WallStep::Board)), 3.8, kToTheStep);
   EXPECT_THAT(driver_.looping_clips(), testing::Not(testing::Contains("HS_Hammer.mp3")));
 }
 
@@ -182,7 +187,7 @@ TEST_F(Garage, EachTaskEndsInItsOwnTimeAfterItsLastDrop) {
     play_to(last.object, last.step, last.tool);
     carry(last.tool, last.drop);
     driver_.up();
-    EXPECT_NEAR(seconds_until(scene_is("GarageView")), last.to_hub, kFrames);
+    EXPECT_NEAR(seconds_until(scene_is("GarageView")), last.to_hub, kToTheStep);
   }
 }
 

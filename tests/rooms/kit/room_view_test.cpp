@@ -4,9 +4,11 @@
 #include "rooms/kit/paint_reveal.h"
 #include "rooms/kit/snapping_close_up.h"
 #include "rooms/kit/styles.h"
+#include "rooms/room_test.h"
 
 namespace {
 
+using playthrough::kToTheStep;
 using playthrough::next_is_showing;
 using testing::ElementsAre;
 
@@ -75,6 +77,14 @@ TEST_F(RoomViewTest, IntroEndsASecondAfterTheTextAndTakesNoTapBefore) {
   EXPECT_NEAR(time_until([&] { return shed.TouchLock == 0; }), 0.2, kSlack);
   EXPECT_EQ(game.times_played("button_touch.mp3"), 0);
   EXPECT_EQ(game.times_played("bedroom_text.mp3"), 1);
+}
+
+// The last object's check, asked from an action's call, brings the finale in that very step.
+TEST_F(RoomViewTest, AFinaleDueAtOnceComesInTheStepOfItsCheck) {
+  time_until([&] { return shed.TouchLock == 0; });
+  shed.CompletionCheck();
+  shed.run(wait(0.5), [&] { shed.CompletionCheck(); });
+  EXPECT_NEAR(time_until([&] { return game.times_played("cheer.mp3") > 0; }), 0.5, kToTheStep);
 }
 
 TEST_F(RoomViewTest, HeldSkipActsOnce) {
@@ -286,6 +296,16 @@ TEST_F(StepTest, PraiseComesInTurnAndADroppedOneDoesNotCount) {
   EXPECT_EQ(game.times_played("amazing.mp3"), 2);
   EXPECT_EQ(game.times_played("awesome.mp3"), 1);
   EXPECT_EQ(game.times_played("excellent.mp3"), 1);
+}
+
+// A burst without a delay, asked from an action's call, sets off in that step; one with a delay, that long after.
+TEST_F(StepTest, ABurstSetsOffInTheStepThatAsksForItOrItsDelayAfter) {
+  for (const Seconds delay : {0.0, 0.5}) {
+    SCOPED_TRACE(delay);
+    const int before = game.times_played("tool_complete.mp3");
+    room.run(wait(0.5), room.burst.at(kScreenCentre, {.delay = delay}));
+    EXPECT_NEAR(time_until([&] { return game.times_played("tool_complete.mp3") > before; }), 0.5 + delay, kToTheStep);
+  }
 }
 
 TEST_F(StepTest, EndsJoinOnlyWithTheirPartnerInOneStroke) {
