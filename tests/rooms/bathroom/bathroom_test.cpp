@@ -51,13 +51,18 @@ TEST_F(Bathroom, AHeldSkipLetGoLateDoesNotBringBackTheIndicatorOfAnOpenObject) {
   const Vec2 basin{913, 291};
   driver_.wait(4);
   driver_.down({965, 260}, 1);
-  EXPECT_NEAR(time_until(kChoosing), 0.1, kFrames);
-  driver_.tap(basin);
+  driver_.step();
+  EXPECT_NEAR(time_until(kChoosing), 0.1, kToTheStep);
+  driver_.down(basin);
+  driver_.step();
+  const Seconds tapped = driver_.time();
+  driver_.up();
   driver_.wait(1.4);
   driver_.move({968, 262}, 1);
   driver_.step();
   driver_.up(1);
-  EXPECT_NEAR(time_until(BasinStep::Rod), 2.6 - 1.4, kFrames);
+  time_until(BasinStep::Rod);
+  EXPECT_NEAR(driver_.time() - tapped, 2.6, kToTheStep);
   EXPECT_EQ(room().CurrentObject, 1);
   EXPECT_FALSE(find("BV_c_fix_indicator.png", {.unseen = true, .near = basin})->visible());
 }
