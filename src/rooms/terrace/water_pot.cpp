@@ -196,12 +196,16 @@ void WaterPot::bin(Tool& piece) {
   piece.use->run(spawn(jump_to(kBinMouth, 1, {.height = 100}), scale_to(0.5f, 1)), scale_to(0, 0.01), [this, last] {
     Nodes{dustbin_, dustbin_front_}.run(gulp());
     if (last) return;
+    // Awaited again as it lands, and still locked until 1.2 s after the hit.
     room_.await_again(no_hint);
-    room_.lock_for(0.19);
+    room_.TouchLock = 1;
   });
   room_.after(1, sound("Pachhu_gayu.mp3"));
   room_.burst.ToolCompleteParticle(kBinMouth, {.scale = 0.5f, .delay = 1});
-  if (!last) return;
+  if (!last) {
+    room_.after(1.2, [this] { room_.lock_for(0); });
+    return;
+  }
   room_.StepCounter = 5;
   room_.background->run(wait(1.2), room_.out(Slot::Dustbin), wait(1), room_.come(Slot::RopeBall));
 }

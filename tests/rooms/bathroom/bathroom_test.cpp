@@ -1,4 +1,6 @@
 // The bathroom's own counts and times. every_room_test.cpp plays it to its end.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,17 @@ class Bathroom : public RoomTest {
   void play_to(int object, StepNumber step) {
     ASSERT_EQ(play_until(driver_, 4, awaits_in(object, step)), std::nullopt) << object << ", " << step.value;
   }
+
+  // Waits for the clip to be heard once more, and says how long after `since` that was.
+  Seconds heard(std::string_view clip, Seconds since) {
+    const int before = driver_.times_played(clip);
+    EXPECT_TRUE(driver_.wait_until([&] { return driver_.times_played(clip) > before; }, 10)) << clip;
+    return driver_.time() - since;
+  }
+  int chimes() const {
+    return static_cast<int>(std::ranges::count_if(
+        driver_.traced("sound", "name"), [](const std::string& clip) { return clip.starts_with("magical_sound_"); }));
+  }
 };
 
 TEST_F(Bathroom, TakesItsFirstTapASecondAfterTheLastOf157Letters) {
@@ -38,15 +51,63 @@ TEST_F(Bathroom, AHeldSkipLetGoLateDoesNotBringBackTheIndicatorOfAnOpenObject) {
   const Vec2 basin{913, 291};
   driver_.wait(4);
   driver_.down({965, 260}, 1);
-  EXPECT_NEAR(time_until(kChoosing), 0.1, kFrames);
-  driver_.tap(basin);
+  driver_.step();
+  EXPECT_NEAR(time_until(kChoosing), 0.1, kToTheStep);
+  driver_.down(basin);
+  driver_.step();
+  const Seconds tapped = driver_.time();
+  driver_.up();
   driver_.wait(1.4);
   driver_.move({968, 262}, 1);
   driver_.step();
   driver_.up(1);
-  EXPECT_NEAR(time_until(BasinStep::Rod), 2.6 - 1.4, kFrames);
+  time_until(BasinStep::Rod);
+  EXPECT_NEAR(driver_.time() - tapped, 2.6, kToTheStep);
   EXPECT_EQ(room().CurrentObject, 1);
   EXPECT_FALSE(find("BV_c_fix_indicator.png", {.unseen = true, .near = basin})->visible());
+}
+
+// The flash is heard with the tap, the zoom half a second later, and the first tool comes a second after that. The
+// wardrobe has no tool to bring: its pieces are there.
+TEST_F(Bathroom, AnObjectOpensInItsOwnTimeFromTheTap) {
+  const struct {
+    Vec2 indicator;
+    StepNumber first;
+    bool tool_comes;
+    Seconds first_touch;
+  } objects[] = {{{913, 291}, BasinStep::Rod, true, 1.5 + 1.1}, {{275, 225}, WardrobeStep::Shelves, false, 1.5}};
+  for (const auto& object : objects) {
+    SCOPED_TRACE(object.first.value);
+    driver_.open_level(4);
+    time_until(kChoosing);
+    driver_.forget();
+    driver_.down(object.indicator);
+    driver_.step();
+    const Seconds tapped = driver_.time();
+    driver_.up();
+    EXPECT_EQ(driver_.times_played("button_touch.mp3"), 1);
+    EXPECT_EQ(driver_.times_played("dresup_change.mp3"), 1);
+    EXPECT_NEAR(heard("Benra_zoom_in_sfggx.mp3", tapped), 0.5, kToTheStep);
+    if (object.tool_comes) {
+      EXPECT_NEAR(heard("tool_come.mp3", tapped), 1.5, kToTheStep);
+    }
+    time_until(object.first);
+    EXPECT_NEAR(driver_.time() - tapped, object.first_touch, kToTheStep);
+    EXPECT_EQ(driver_.times_played("tool_come.mp3"), object.tool_comes ? 1 : 0);
+  }
+}
+
+// A finished step's burst, with its chime, comes in the step of the call that asks for it, and the tool leaves with it.
+TEST_F(Bathroom, TheBurstAndTheToolOutOfAStepComeTogether) {
+  play_to(2, TubStep::Plug);
+  carry("BV_tfp_plug_thumb.png", {254, 284});
+  ASSERT_FALSE(holds(TubStep::Plug));
+  const Seconds hit = driver_.time();
+  const int before = chimes();
+  driver_.up();
+  EXPECT_NEAR(heard("tool_back.mp3", hit), 0.6, kToTheStep);
+  EXPECT_EQ(chimes(), before + 1);
+  EXPECT_NEAR(heard("tool_come.mp3", hit), 0.6 + 1.1, kToTheStep);
 }
 
 // A picture's size is its hit box, so redrawing one can spoil a hint. Each row follows the hand's fingertip from where
@@ -100,7 +161,7 @@ TEST_F(Bathroom, EveryMoveThatTheHandShowsHitsAndLeadsOnInItsOwnTime) {
       ASSERT_FALSE(holds(each.step)) << "no hit";
     }
     driver_.up();
-    EXPECT_NEAR(time_until(each.next), each.takes, kFrames);
+    EXPECT_NEAR(time_until(each.next), each.takes, kToTheStep);
     EXPECT_THAT(driver_.looping_clips(), ElementsAre("MM_Bg.mp3"));
   }
 }

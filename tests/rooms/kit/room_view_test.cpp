@@ -308,6 +308,21 @@ TEST_F(StepTest, ABurstSetsOffInTheStepThatAsksForItOrItsDelayAfter) {
   }
 }
 
+// A call runs in a step of its own; with no wait, what it asks for is heard in that very step.
+TEST_F(StepTest, AFlashASlideOrABurstWithNoWaitIsHeardInTheStepOfItsCall) {
+  bool called = false;
+  room.run(wait(0.5), [&] {
+    called = true;
+    room.flash.FlashScreen();
+    slide({saw->thumb}, {-100, 0}, room.style.slide.in);
+    room.burst.ToolCompleteParticle(kScreenCentre);
+  });
+  ASSERT_TRUE(game.wait_until([&] { return called; }));
+  EXPECT_EQ(game.times_played("dresup_change.mp3"), 1);
+  EXPECT_EQ(game.times_played("MacroTool_Come.mp3"), 1);
+  EXPECT_EQ(game.times_played("tool_complete.mp3"), 1);
+}
+
 TEST_F(StepTest, EndsJoinOnlyWithTheirPartnerInOneStroke) {
   EndPairs wires(room, {{{{100, 200}, {400, 200}}}, {{{100, 500}, {400, 500}}}});
   const auto sweep = [&](Vec2 point) {

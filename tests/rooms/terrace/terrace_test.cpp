@@ -69,15 +69,23 @@ TEST_F(Terrace, AHeldSkipActsOnce) {
   EXPECT_LT(time_until(Step::Cutter), 1);
 }
 
-// The first tool of an area is only taken once it has arrived; the hanging pot is there from the start.
+// The flash is heard with the tap. A second later the first tool comes, and it is only taken once it has arrived.
 TEST_F(Terrace, AnAreaTakesItsFirstTouchWhenItsFirstToolHasArrived) {
-  open(kTable);
-  driver_.wait(1.5);
+  time_until(kChoosing);
+  driver_.down(kTable);
+  driver_.step();
+  const Seconds tapped = driver_.time();
+  driver_.up();
+  EXPECT_EQ(driver_.times_played("dresup_change.mp3"), 1);
+  driver_.wait_until([this] { return driver_.times_played("MacroTool_Come.mp3") > 0; }, 2);
+  EXPECT_NEAR(driver_.time() - tapped, 1, kToTheStep);
+  driver_.wait(0.5);
   driver_.down({896.608f, 124.983f});
   driver_.step();
   EXPECT_FALSE(holds(Step::Vacuum));
   driver_.up();
-  EXPECT_NEAR(time_until(Step::Vacuum), 0.7, kFrames);
+  time_until(Step::Vacuum);
+  EXPECT_NEAR(driver_.time() - tapped, 1 + 1.2, kToTheStep);
 }
 
 TEST_F(Terrace, AFinishedAreaNeverOpensAgain) {
@@ -100,7 +108,7 @@ TEST_F(Terrace, EachRubTakes238Moves) {
   EXPECT_TRUE(holds(Step::Vacuum));
   driver_.wiggle(1);
   EXPECT_FALSE(holds(Step::Vacuum));
-  EXPECT_NEAR(time_until(Step::Brush), 3.2, kFrames);
+  EXPECT_NEAR(time_until(Step::Brush), 3.2, kToTheStep);
 }
 
 // A seam is welded after 244 moves, and the bar passes 97 % when the second is nearly done.
@@ -116,7 +124,7 @@ TEST_F(Terrace, TheWeldTakes486MovesOverBothSeams) {
   driver_.wiggle(1);
   EXPECT_FALSE(holds(Step::Welder));
   driver_.up();
-  EXPECT_NEAR(time_until(Step::Hammer), 3.2, kFrames);
+  EXPECT_NEAR(time_until(Step::Hammer), 3.2, kToTheStep);
 }
 
 TEST_F(Terrace, OnePuffKillsEveryGermUnderTheMist) {
@@ -155,12 +163,17 @@ TEST_F(Terrace, EachTapOnTheRopeUndoesAKnot) {
   play_to(Step::RopeBall, {4, 1, 2, 3, 5});
   driver_.tap(at("rope_balltvqev.png"));
   driver_.wait(0.25);
+  Seconds last_tap = 0;
   for (const Vec2 point : {Vec2{200, 390}, Vec2{500, 420}, Vec2{880, 380}}) {
-    driver_.tap(point);
+    driver_.down(point);
     driver_.step();
+    last_tap = driver_.time();
+    driver_.up();
+    driver_.step(2);
   }
   EXPECT_NE(find("042tvqev.png", {.unseen = true}), nullptr);
-  EXPECT_NEAR(time_until(Step::Rope), 2.2, 0.2);
+  time_until(Step::Rope);
+  EXPECT_NEAR(driver_.time() - last_tap, 2.2, kToTheStep);
 }
 
 // Let go, the mended pot goes back to being the bowl on the floor, with its ropes, where it lay.
@@ -187,10 +200,11 @@ TEST_F(Terrace, EveryDragThatTheHandShowsHitsAndLeadsOnInItsOwnTime) {
   };
   const Case cases[] = {
       {"Road_cutter_01tvqev.png", Step::Cutter, {475.921936f, 566.273743f}, Step::Cutter, 2.7},
-      {"Road_cutter_02tvqev.png", Step::Cutter, {475.921936f, 566.273743f}, Step::Patch, 4.8},
+      {"Road_cutter_02tvqev.png", Step::Cutter, {475.921936f, 566.273743f}, Step::Patch, 2.8 + 1 + 1.2},
       {"031tvqev.png", Step::Patch, {479.432f, 413.144f}, Step::Welder, 3.2},
       {"hammertvqev.png", Step::Hammer, {751.402f, 408.941f}, Step::Hammer, 5.2},
-      {"025tvqev.png", Step::Scissors, {552.742f, 547.655f}, Step::FlowerCan, 8.2},
+      // The trim takes 6.09 s, which ends in the step at 6.1 s.
+      {"025tvqev.png", Step::Scissors, {552.742f, 547.655f}, Step::FlowerCan, 6.1 + 1 + 1.2},
       {"hanging-water-pot_01tvqev.png", Step::HangingPot, {538.145f, 113.294f}, Step::PotPiece, 2.2},
       {"pottvqev_4.png", Step::PotPiece, {921.908203f, 151.552628f}, Step::PotPiece, 1.2},
       {"ropetvqev.png", Step::Rope, {450.590515f, 172.032669f}, Step::Rope, 2.2},
@@ -213,7 +227,7 @@ TEST_F(Terrace, EveryDragThatTheHandShowsHitsAndLeadsOnInItsOwnTime) {
     }
     ASSERT_FALSE(holds(each.step));
     driver_.up();
-    EXPECT_NEAR(time_until(each.next), each.takes, 0.5);
+    EXPECT_NEAR(time_until(each.next), each.takes, kToTheStep);
   }
 }
 
@@ -221,10 +235,10 @@ TEST_F(Terrace, EveryDragThatTheHandShowsHitsAndLeadsOnInItsOwnTime) {
 TEST_F(Terrace, TheLastAreaBringsTheFinaleInItsOwnTime) {
   play_to(Step::PotCan, {1, 2, 3, 4, 5});
   carry("water_can2tvqev.png", {477.026f, 447.93f});
-  const Seconds hit = driver_.time() - kStepSeconds;
+  const Seconds hit = driver_.time();
   driver_.up();
   driver_.wait_until([this] { return driver_.times_played("cheer.mp3") > 0; }, 10);
-  EXPECT_NEAR(driver_.time() - hit, 6.7, kFrames);
+  EXPECT_NEAR(driver_.time() - hit, 6.7, kToTheStep);
   driver_.wait(1);
   EXPECT_TRUE(next_is_showing());
 }
