@@ -76,8 +76,14 @@ bool overlap(const Node& one, const Node& other) {
 }
 
 void slide(const Nodes& nodes, Vec2 distance, const Glide& glide, Seconds delay, const Action& then) {
+  // With no wait, the sound is heard in the very step of the call, wherever that comes from.
+  Glide last = glide;
+  if (delay <= 0 && !glide.sound.empty() && !nodes.empty()) {
+    audio::play(glide.sound);
+    last = glide.silent();
+  }
   // The last node ends last, so `then` finds them all in place.
   for (Node* node : nodes) {
-    node->run(wait(delay), node == nodes.back() ? sequence(glide.by(distance), then) : glide.silent().by(distance));
+    node->run(wait(delay), node == nodes.back() ? sequence(last.by(distance), then) : glide.silent().by(distance));
   }
 }

@@ -33,6 +33,12 @@ void SuccessBurst::ToolCompleteParticle(Vec2 point, const Burst& burst) {
                                  {.z = options_.z, .scale = burst.scale.value_or(options_.scale)});
   shot.particles->stop();
   latest_ = shot;
+  // With no wait, it sets off in the very step of the call, wherever that comes from. One that sets off the latest
+  // waits for the end of the step, for what else is asked for in it.
+  if (burst.delay <= 0 && !options_.starts_latest) {
+    set_off(shot);
+    return;
+  }
   shot.particles->run(wait(burst.delay), [this, shot] { set_off(options_.starts_latest ? latest_ : shot); });
 }
 
