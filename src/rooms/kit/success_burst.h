@@ -23,7 +23,8 @@ struct SuccessBurstOptions {
   float scale = 1;
   int z = 10;
   Voices voices = Voices::Praise;
-  // When its delay is over, a burst sets off the one asked for last, which may be another.
+  // When its delay is over, a burst sets off the one asked for last, which may be another; of those set off at once in
+  // one step, only the last shows.
   bool starts_latest = false;
 };
 
@@ -60,4 +61,7 @@ class SuccessBurst {
   PraiseCycle praise_;
   PraiseCycle chimes_;
   Shot latest_;
+  // The burst last set off without a wait, and the step it went off in.
+  ParticleSystem* at_once_ = nullptr;
+  std::int64_t at_once_step_ = -1;
 };
