@@ -43,7 +43,10 @@ void ClayTray::bring(const Tool* trowel, Seconds delay) {
 }
 
 void ClayTray::take_away(Tool* trowel, Come next) {
-  trowel->use->run(trowel->go_home());
+  // Heard in the step of the call: at the head of an action started here it would come a step later.
+  const Glide& back = room_.style.tool_return.glide;
+  audio::play(back.sound);
+  trowel->use->run(trowel->go_home(back.silent()));
   room_.send_away({layer_}, 1, room_.come(next));
 }
 

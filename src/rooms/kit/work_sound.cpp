@@ -11,14 +11,17 @@ void WorkSound::loop(std::string_view clip) {
 }
 
 bool WorkSound::keep_playing(const WorkClip& clip) {
-  if (cooldown_->running_actions() > 0) return false;
+  // Counted in steps, not by a wait on a node: a wait ends after the touches of its last step, and so would keep the
+  // clip back a step longer than its length.
+  const std::int64_t now = director().steps();
+  if (now < free_in_) return false;
   play(clip.file);
-  cooldown_->run(wait(clip.length));
+  free_in_ = now + (to_ticks(clip.length) + kTicksPerStep - 1) / kTicksPerStep;
   return true;
 }
 
 void WorkSound::stop() {
-  cooldown_->stop_actions();
+  free_in_ = 0;
   audio::stop(LoopSoundId);
 }
 

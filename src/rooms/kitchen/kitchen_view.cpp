@@ -6,6 +6,8 @@ coin_panal* CoinPanal_KitchenView = nullptr;
 
 namespace {
 
+constexpr Seconds kOpensAfter = 0.5;
+
 RoomStyle kitchen_style() {
   return {
       .background = "FKM_kitchen_bg.png",
@@ -63,10 +65,12 @@ Furnishings KitchenView::add_objects() {
   return room;
 }
 
-// The close-up starts to grow when the flash is fully white.
+// The close-up starts to grow when the flash is fully white. Its own wait times that, to the step of the tap; the
+// background's holds back the praise meanwhile.
 Action KitchenView::OpenObjectsLayer(Come close_up) {
   return [this, close_up] {
     flash.FlashScreen();
-    background->run(wait(0.5), come(close_up));
+    background->run(wait(kOpensAfter));
+    ToolCome(close_up, kOpensAfter);
   };
 }

@@ -53,12 +53,15 @@ void ScrewedCover::await_driver(Step step, Tag done, Out then) {
 void ScrewedCover::drive(std::size_t index, Tag done, Out then) {
   Node* screw = screws_[index];
   const Vec2 hole = options_.tight_points[index];
+  // At once, in the step of the call, as the spin starts.
   const auto seat = [=, this] {
-    screw->run(sound("screw_putdown.mp3"), place(hole), change_image(options_.tight_screw));
+    audio::play("screw_putdown.mp3");
+    screw->set_position(hole);
+    dynamic_cast<Sprite&>(*screw).set_image(options_.tight_screw);
   };
   const auto come_loose = [=, this] {
     screw->set_position(options_.loose_points[index]);
-    screw->run(change_image(options_.loose_screw));
+    dynamic_cast<Sprite&>(*screw).set_image(options_.loose_screw);
   };
   const auto spin = [=, this] {
     head_->run(place(hole + options_.head), repeat(2, rotate_by(360, 1)), place(kParkPoint));

@@ -124,7 +124,11 @@ void Toaster::bring_new_knob(Seconds delay) {
 }
 
 void Toaster::fit_knob() {
-  const auto click_in = [this] { knob_->run(sound("key_press.mp3"), fade_in(0), squash_pulse()); };
+  const auto click_in = [this] {
+    audio::play("key_press.mp3");
+    knob_->set_opacity(kOpaque);
+    knob_->run(squash_pulse());
+  };
   new_knob_->use->run(hop_to(kKnobSeat), hide(), click_in, room_.burst.at(knob_), wait(1.2),
                       room_.come(Come::FirstTurn));
 }
