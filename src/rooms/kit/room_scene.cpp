@@ -23,6 +23,7 @@ RoomScene::RoomScene(RoomStyle room_style)
       TipMarker(add_hit_proxy(kParkPoint, style.marker.scale)),
       flash(*this, style.flash),
       burst(*this, *background, style.burst),
+      work_sound(*this),
       coin_panel_(add<coin_panal>()) {
   coin_panel_->set_z(style.coin_panel.z);
   if (style.coin_panel.more_games_left) coin_panel_->move_more_games_left();

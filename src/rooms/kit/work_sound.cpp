@@ -11,17 +11,14 @@ void WorkSound::loop(std::string_view clip) {
 }
 
 bool WorkSound::keep_playing(const WorkClip& clip) {
-  // Counted in steps, not by a wait on a node: a wait ends after the touches of its last step, and so would keep the
-  // clip back a step longer than its length.
-  const std::int64_t now = director().steps();
-  if (now < free_in_) return false;
+  if (cooldown_->running_actions() > 0) return false;
   play(clip.file);
-  free_in_ = now + (to_ticks(clip.length) + kTicksPerStep - 1) / kTicksPerStep;
+  cooldown_->run(wait(clip.length));
   return true;
 }
 
 void WorkSound::stop() {
-  free_in_ = 0;
+  cooldown_->stop_actions();
   audio::stop(LoopSoundId);
 }
 

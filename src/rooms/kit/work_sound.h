@@ -14,7 +14,7 @@ struct WorkClip {
 
 class WorkSound {
  public:
-  WorkSound() = default;
+  explicit WorkSound(Node& room) : cooldown_(room.add<Node>()) {}
 
   // Each of these first stops a loop that is running, which nothing could stop afterwards.
   void play(std::string_view clip);
@@ -32,7 +32,6 @@ class WorkSound {
  private:
   void end_loop() const;
 
-  // The first step in which the clip may start again.
-  std::int64_t free_in_ = 0;
+  Node* cooldown_;
   audio::SoundId LoopSoundId = 0;
 };
