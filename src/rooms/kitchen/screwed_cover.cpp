@@ -51,17 +51,17 @@ void ScrewedCover::await_driver(Step step, Tag done, Out then) {
 
 // Two seconds of twisting. A screw on its way in is seated before them, and one on its way out comes loose after.
 void ScrewedCover::drive(std::size_t index, Tag done, Out then) {
-  Node* screw = screws_[index];
+  Sprite* screw = screws_[index];
   const Vec2 hole = options_.tight_points[index];
   // At once, in the step of the call, as the spin starts.
   const auto seat = [=, this] {
     audio::play("screw_putdown.mp3");
     screw->set_position(hole);
-    dynamic_cast<Sprite&>(*screw).set_image(options_.tight_screw);
+    screw->set_image(options_.tight_screw);
   };
   const auto come_loose = [=, this] {
     screw->set_position(options_.loose_points[index]);
-    dynamic_cast<Sprite&>(*screw).set_image(options_.loose_screw);
+    screw->set_image(options_.loose_screw);
   };
   const auto spin = [=, this] {
     head_->run(place(hole + options_.head), repeat(2, rotate_by(360, 1)), place(kParkPoint));

@@ -49,7 +49,7 @@ class ScrewedCover {
   RoomView& room_;
   ScrewedCoverOptions options_;
   Tool* cover_;
-  Nodes screws_;
+  Sprites screws_;
   ToolTray* tray_;
   Sprite* head_;
   Tool* driver_;
