@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
+#include "rooms/kit/praise_cycle.h"
 #include "rooms/kit/step_scene.h"
 #include "rooms/playroom/steps.h"
 #include "rooms/room_test.h"
@@ -366,20 +366,11 @@ TEST_F(PlayRoom, TheDoorStandsOpenBeforeTheZoomOnItsScrewsCloses) {
 
 // The car's end runs on from the wrench's work, and the bean bag's is over as its last burst comes: both are praised.
 TEST_F(PlayRoom, TheLastBurstsOfTheCarAndTheBeanBagArePraised) {
-  const std::set<std::string> praise = {"amazing.mp3",
-                                        "awesome.mp3",
-                                        "perfect.mp3",
-                                        "fantastic.mp3",
-                                        "great.mp3",
-                                        "welldone.mp3",
-                                        "wonderful.mp3",
-                                        "you_are_very_telented.mp3",
-                                        "you_have_got_skills.mp3",
-                                        "excellent.mp3"};
+  const std::vector<std::string> praise = PraiseCycle::named_clips();
   const auto praised_at = [&](const Ears& ears, Seconds start) {
     std::vector<Seconds> times;
     for (const auto& [time, clip] : ears.heard) {
-      if (time >= start && praise.contains(clip)) times.push_back(time - start);
+      if (time >= start && std::ranges::find(praise, clip) != praise.end()) times.push_back(time - start);
     }
     return times;
   };
