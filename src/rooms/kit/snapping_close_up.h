@@ -34,6 +34,8 @@ struct SnapEnding {
   std::optional<Seconds> gone_at;
   // If this is the last object.
   Seconds finale_at = 0;
+  // The waits until the overview run on the room's background, so that no praise is heard meanwhile.
+  bool hushes_praise = true;
 };
 
 class SnappingCloseUp : public CloseUp {
@@ -42,7 +44,8 @@ class SnappingCloseUp : public CloseUp {
 
   // At the tap on the indicator. `first_step` runs a second later.
   void enter(const Action& first_step);
-  // For a pop-up over another close-up: the flash, and this is there under it; and the same to go.
+  // For a pop-up over another close-up: the flash, and this is there under it; and the same to go. `at_white` runs
+  // as the screen turns white, just before this goes.
   void flash_open();
   void flash_shut(Seconds delay, const Action& at_white = {});
   void leave(const SnapEnding& ending);

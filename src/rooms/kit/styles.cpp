@@ -42,6 +42,8 @@ RoomStyle snapping_style(std::string background, coin_panal** coin_pointer) {
       .tool_return = {.glide = {0.5, Ease::BackInOut, "general_tools_back_to_place.mp3"},
                       .unlock_after = 0.6,
                       .hides_arrows = false},
+      // A close-up jumps in and out with a move of 0.01 s, which ends in the step after it starts.
+      .zoom = {.in = {0.01}, .out = {0.01}},
       .finale = {.file = "paperparticle2.plist", .at = {384, 1024}, .z = 100},
   };
 }

@@ -55,9 +55,10 @@ void BeanBag::close_zip() {
   audio::play("Zipclose_Tosvel.mp3");
   zip_->set_image("chain_2fitqev.png");
   filling_->set_visible(false);
+  // The end is on its way before the bursts, so the one at 2 s, as the end's last wait is over, is praised.
+  leave({.flash_at = 1, .mend = mend("been_bag_2fitqev.png"), .finale_at = 3.2});
   room_.burst.ToolCompleteParticle({668.457f, 163.4f}, burst(0.5f, 0.5));
   room_.burst.ToolCompleteParticle({855.893066f, 174.080704f}, burst(0.5f, 2));
-  leave({.flash_at = 1, .mend = mend("been_bag_2fitqev.png"), .finale_at = 3.2});
 }
 
 }  // namespace playroom

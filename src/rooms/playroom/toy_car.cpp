@@ -175,7 +175,12 @@ void ToyCar::tighten_wheel(Tool& wrench) {
   Screw_Sound(room_);
   room_.burst.ToolCompleteParticle(kAxle, burst(0.5f, 3.2));
   room_.burst.ToolCompleteParticle({481.295288f, 410.625336f}, burst(0.5f, 5.5));
-  leave({.flash_at = 4.7, .mend = mend("toy_car_small_2fitqev.png"), .gone_at = 5.2, .finale_at = 4.7});
+  // The car's end follows on from the wrench's work, so its two praises are heard.
+  leave({.flash_at = 4.7,
+         .mend = mend("toy_car_small_2fitqev.png"),
+         .gone_at = 5.2,
+         .finale_at = 4.7,
+         .hushes_praise = false});
 }
 
 }  // namespace playroom

@@ -1,6 +1,9 @@
 // The play room's own counts and times. every_room_test.cpp plays it to its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "rooms/kit/praise_cycle.h"
 #include "rooms/kit/step_scene.h"
 #include "rooms/playroom/steps.h"
 #include "rooms/room_test.h"
@@ -17,6 +20,36 @@ constexpr Vec2 kBicycleIndicator{208.023117f, 103.424492f};
 constexpr Vec2 kWeldingHand{688.252f, 259.756f};
 constexpr Vec2 kDust{473.01f, 191.457f};
 
+// Every clip that is heard, with the time of its step.
+class Ears : public Watcher {
+ public:
+  explicit Ears(Driver& driver) : driver_(driver) { driver_.watch(*this); }
+  ~Ears() override { driver_.unwatch(*this); }
+
+  void on_event(const TraceEvent& event) override {
+    if (event.name == "sound") heard.emplace_back(driver_.time(), field<std::string>(event, "name"));
+  }
+
+  // How long after `start` each clip is heard, from then on and in the order given; a clip named twice is heard twice.
+  // -1 for one that is not heard.
+  std::vector<Seconds> after(Seconds start, const std::vector<std::string>& clips) const {
+    std::vector<Seconds> times;
+    auto from = heard.begin();
+    for (const std::string& clip : clips) {
+      from =
+          std::find_if(from, heard.end(), [&](const auto& each) { return each.first >= start && each.second == clip; });
+      times.push_back(from == heard.end() ? -1 : from->first - start);
+      if (from != heard.end()) ++from;
+    }
+    return times;
+  }
+
+  std::vector<std::pair<Seconds, std::string>> heard;
+
+ private:
+  Driver& driver_;
+};
+
 class PlayRoom : public RoomTest {
  protected:
   PlayRoom() : RoomTest(7) {}
@@ -28,32 +61,54 @@ class PlayRoom : public RoomTest {
     driver_.forget();
   }
 
+  // Puts a finger down and returns the time of the step that hears it.
+  Seconds press(Vec2 point) {
+    driver_.down(point);
+    driver_.step();
+    return driver_.time();
+  }
+  Seconds tap(Vec2 point) {
+    const Seconds tapped = press(point);
+    driver_.up();
+    driver_.step();
+    return tapped;
+  }
+  // Picks a tool up and takes it onto its target in one move; returns the time of the step of the hit.
+  Seconds hit(std::string_view image, Vec2 finger_at) {
+    carry(image, finger_at);
+    return driver_.time();
+  }
+  Seconds time_since(Seconds start, const When& reached) {
+    driver_.wait_until(reached.holds);
+    return driver_.time() - start;
+  }
+
   static float bar() { return scene_as<RoomScene>()->progress.percentage(); }
   static int counted() { return scene_as<RoomScene>()->StepCounter; }
   static Vec2 at(std::string_view image) { return find(image, {.unseen = true})->position(); }
 };
 
-// A tool on its way in cannot be caught, so it can't be let go somewhere in the slide and lost off the screen.
+// A tool on its way in cannot be caught, so it can't be let go somewhere in the slide and lost off the screen. The
+// tube comes a second after the choice, slides for a second, and can be taken 0.2 s after it has arrived.
 TEST_F(PlayRoom, TheTubeCanBePickedUpOnlyOnceItHasArrived) {
   driver_.wait_until(awaits(Step::Choose).holds);
-  driver_.tap(kBicycleIndicator);
-  driver_.wait(1.6 - 2 * kStepSeconds);
-  driver_.down(at("fix_tube_thumbfitqev.png"));
-  driver_.step();
+  const Seconds chosen = tap(kBicycleIndicator);
+  driver_.wait(1.6 - (driver_.time() - chosen) - kStepSeconds);
+  EXPECT_NEAR(press(at("fix_tube_thumbfitqev.png")) - chosen, 1.6, kToTheStep);
   EXPECT_FALSE(holds(Step::Tube));
   driver_.up();
-  EXPECT_NEAR(time_until(Step::Tube), 0.6, kFrames);
+  EXPECT_NEAR(time_since(chosen, awaits(Step::Tube)), 2.2, kToTheStep);
 }
 
+// The cover comes 0.2 s after the tap on the lamp, and is taken 1.2 s after that.
 TEST_F(PlayRoom, TheLampCoverCanBeTakenOnlyOnceTheTrayHasCome) {
   play_to(kBicycle, awaits(Step::Lamp));
-  driver_.tap(at("small_lightfitqev.png"));
-  driver_.wait(0.4);
-  driver_.down(at("1fitqev2_3.png"));
-  driver_.step();
+  const Seconds tapped = tap(at("small_lightfitqev.png"));
+  driver_.wait(0.4 - (driver_.time() - tapped) - kStepSeconds);
+  EXPECT_NEAR(press(at("1fitqev2_3.png")) - tapped, 0.4, kToTheStep);
   EXPECT_FALSE(holds(Step::OldLampCover));
   driver_.up();
-  EXPECT_NEAR(time_until(Step::OldLampCover), 1.4 - 0.4 - 3 * kStepSeconds, kFrames);
+  EXPECT_NEAR(time_since(tapped, awaits(Step::OldLampCover)), 1.4, kToTheStep);
 }
 
 TEST_F(PlayRoom, EachDragSealsOneCrackInAnyOrder) {
@@ -68,10 +123,10 @@ TEST_F(PlayRoom, EachDragSealsOneCrackInAnyOrder) {
     EXPECT_EQ(counted(), ++sealed == 4 ? 5 : sealed);
     driver_.up();
     if (sealed < 4) {
-      EXPECT_NEAR(time_until(Step::Tube), 3.2, kFrames);
+      EXPECT_NEAR(time_until(Step::Tube), 3.2, kToTheStep);
     }
   }
-  EXPECT_NEAR(time_until(Step::Lamp), 3.2, kFrames);
+  EXPECT_NEAR(time_until(Step::Lamp), 3.2, kToTheStep);
   EXPECT_EQ(driver_.times_played("squeeze_cream.mp3"), 4);
 }
 
@@ -81,7 +136,7 @@ TEST_F(PlayRoom, AMendedBicycleCannotBeChosenAgain) {
   carry("screw_driver_thumbfitqev.png", Vec2{432.995f, 372.03f} + Vec2{30, 50});
   driver_.up();
   driver_.forget();
-  EXPECT_NEAR(time_until(Step::Choose), 5, kFrames);
+  EXPECT_NEAR(time_until(Step::Choose), 5, kToTheStep);
   driver_.tap(kBicycleIndicator);
   driver_.wait(2);
   EXPECT_TRUE(awaits(Step::Choose).holds());
@@ -143,21 +198,21 @@ TEST_F(PlayRoom, ThePaintingEndsOnItsEleventhDot) {
   EXPECT_FALSE(holds(Step::Brush));
   EXPECT_EQ(bar(), 100);
   driver_.up();
-  EXPECT_NEAR(time_until(Step::Choose), 3, kFrames);
+  EXPECT_NEAR(time_until(Step::Choose), 3, kToTheStep);
 }
 
 TEST_F(PlayRoom, TheDoorAndTheZipWaitUntilTheirWorkIsSeen) {
   play_to(kClock, awaits(Step::Hammer));
   carry("hammer_thumbfitqev.png", {563.48f, 365.682f});
   driver_.up();
-  EXPECT_NEAR(time_until(Step::Door), 6.2, kFrames);
+  EXPECT_NEAR(time_until(Step::Door), 6.2, kToTheStep);
   EXPECT_EQ(driver_.times_played("HS_Hammer.mp3"), 3);
 
   driver_.open_level(7);
   play_to(kBeanBag, awaits(Step::Bowl));
   carry("bowl_ani_1fitqev.png", {742.73f, 195.232f});
   driver_.up();
-  EXPECT_NEAR(time_until(Step::Zip), 5.2, kFrames);
+  EXPECT_NEAR(time_until(Step::Zip), 5.2, kToTheStep);
 }
 
 // A child starts where the hand starts. Only the clock's spring, which may be 300 wide at most, is out of its reach.
@@ -235,10 +290,110 @@ TEST_F(PlayRoom, EveryTapHintPointsInsideWhatIsToBeTapped) {
 TEST_F(PlayRoom, TheFinaleWaitsForTheDelayOfTheObjectMendedLast) {
   PlayOptions options{.order = {1, 2, 4, 5, 3}};
   ASSERT_EQ(play_until(driver_, 7, awaits(Step::Zip), options), std::nullopt);
-  driver_.tap(at("been_bag_1fitqev_01_3.png"));
-  const Seconds tapped = driver_.time();
+  const Seconds tapped = tap(at("been_bag_1fitqev_01_3.png"));
   driver_.wait_until([&] { return driver_.times_played("cheer.mp3") > 0; });
-  EXPECT_NEAR(driver_.time() - tapped, 3.2, kFrames);
+  EXPECT_NEAR(driver_.time() - tapped, 3.2, kToTheStep);
+}
+
+// From the tap or the hit that starts a chain, each of its sounds comes in the very step that its waits add up to.
+TEST_F(PlayRoom, EachChainKeepsItsTimesToTheStep) {
+  const std::string slide = "MacroTool_Come.mp3";
+  const std::string screw = "P043_screw_rotate.mp3";
+  const auto tap_on = [this](Vec2 point) { return [this, point] { return tap(point); }; };
+  const auto drag = [this](const char* tool, Vec2 finger_at) { return [=, this] { return hit(tool, finger_at); }; };
+  const struct Chain {
+    Object object;
+    Step step;
+    std::function<Seconds()> act;
+    std::vector<std::string> clips;
+    std::vector<Seconds> at;
+  } chains[] = {
+      // The flash with the tap, and the hammer a second later.
+      {kClock, Step::Choose, tap_on({966.430054f, 535.553711f}), {"dresup_change.mp3", slide}, {0, 1}},
+      // Three frames of 0.3 s and a wait of 0.1 s, then the tray.
+      {kCar, Step::EarSpring, tap_on({542.704712f, 545.793701f}), {screw, slide}, {0, 1}},
+      // The wrench turns for 2.8 s and is home a second later; the wheel comes a second after that.
+      {kCar,
+       Step::Loosen,
+       drag("wrench_thumbfitqev.png", {485.901001f, 115.712509f}),
+       {screw, screw, screw, slide, slide},
+       {1, 1.6, 2.2, 3.8, 4.8}},
+      // One turn a screw, 1.5 s apart; home at 7 s, and the spring and the flash at 8 s.
+      {kClock,
+       Step::Screws,
+       drag("scre_driver_thumbfitqev.png", {465.595f, 529.154f}),
+       {screw, screw, screw, screw, slide, slide, "dresup_change.mp3"},
+       {0.5, 2, 3.5, 5, 7, 8, 8}},
+      // The light close-up takes 0.2 s to open, and the first part comes then.
+      {kBicycle, Step::Lamp, tap_on({637.073f, 468.955f}), {"dresup_change.mp3", slide}, {0, 0.2}},
+      // A hop of 0.5 s and two turns; the dome slides off, the tray goes a second later, and comes back after one more.
+      {kBicycle,
+       Step::Unscrew,
+       drag("screw_driver_thumbfitqev.png", {462.995f, 422.03f}),
+       {screw, slide, slide, slide},
+       {1, 1.5, 2.5, 3.5}},
+      {kColourBoard, Step::NewPage, drag("page_thumbfitqev.png", {450.486f, 443.729f}), {slide, slide}, {1, 2}},
+  };
+  for (const Chain& chain : chains) {
+    SCOPED_TRACE(static_cast<int>(chain.step));
+    driver_.open_level(7);
+    play_to(chain.object, awaits(chain.step));
+    Ears ears(driver_);
+    const Seconds start = chain.act();
+    driver_.up();
+    driver_.wait(chain.at.back() + 0.5);
+    const std::vector<Seconds> times = ears.after(start, chain.clips);
+    for (std::size_t k = 0; k < times.size(); ++k) {
+      EXPECT_NEAR(times[k], chain.at[k], kToTheStep) << chain.clips[k];
+    }
+  }
+}
+
+// Under the white, the door is opened, and only then does the zoom on its screws close.
+TEST_F(PlayRoom, TheDoorStandsOpenBeforeTheZoomOnItsScrewsCloses) {
+  play_to(kClock, awaits(Step::Screws));
+  const Seconds hit_at = hit("scre_driver_thumbfitqev.png", {465.595f, 529.154f});
+  driver_.up();
+  driver_.wait(8.4 - (driver_.time() - hit_at) - kStepSeconds);
+  EXPECT_EQ(find("open_doorfitqev2.png"), nullptr);
+  driver_.step();
+  EXPECT_NEAR(driver_.time() - hit_at, 8.4, kToTheStep);
+  EXPECT_NE(find("open_doorfitqev2.png"), nullptr);
+  EXPECT_NE(find("framefitqev.png"), nullptr);
+  driver_.step();
+  EXPECT_EQ(find("framefitqev.png"), nullptr);
+}
+
+// The car's end runs on from the wrench's work, and the bean bag's is over as its last burst comes: both are praised.
+TEST_F(PlayRoom, TheLastBurstsOfTheCarAndTheBeanBagArePraised) {
+  const std::vector<std::string> praise = PraiseCycle::named_clips();
+  const auto praised_at = [&](const Ears& ears, Seconds start) {
+    std::vector<Seconds> times;
+    for (const auto& [time, clip] : ears.heard) {
+      if (time >= start && std::ranges::find(praise, clip) != praise.end()) times.push_back(time - start);
+    }
+    return times;
+  };
+  {
+    play_to(kCar, awaits(Step::Tighten));
+    Ears ears(driver_);
+    const Seconds hit_at = hit("wrench_thumbfitqev.png", {490.259f, 120.07f});
+    driver_.up();
+    driver_.wait(6);
+    const std::vector<Seconds> times = praised_at(ears, hit_at);
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_NEAR(times[0], 3.2, kToTheStep);
+    EXPECT_NEAR(times[1], 5.5, kToTheStep);
+  }
+  driver_.open_level(7);
+  play_to(kBeanBag, awaits(Step::Zip));
+  Ears ears(driver_);
+  const Seconds tapped = tap(at("been_bag_1fitqev_01_3.png"));
+  driver_.wait(3);
+  // The one at 0.5 s falls in the end's first wait.
+  const std::vector<Seconds> times = praised_at(ears, tapped);
+  ASSERT_EQ(times.size(), 1u);
+  EXPECT_NEAR(times[0], 2, kToTheStep);
 }
 
 }  // namespace
