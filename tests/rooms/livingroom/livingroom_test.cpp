@@ -22,43 +22,6 @@ class Living : public RoomTest {
     }
     return heard;
   }
-
-  // The finger goes down on `point`, in a step of its own.
-  void press(Vec2 point) {
-    driver_.down(point);
-    driver_.step();
-  }
-
-  // Takes the finger towards `to`, a few points a step, and stops in the step in which `hit` comes true.
-  void carry_until(Vec2 to, const std::function<bool()>& hit) {
-    while (!hit() && driver_.finger_at() != to) {
-      driver_.move(next_point(to));
-      driver_.step();
-    }
-    ASSERT_TRUE(hit());
-  }
-
-  // Does `act`, which ends in the step of a tap or a hit, and then says how long after that step each clip sounds, in
-  // the order given; a clip named twice is heard twice.
-  std::vector<Seconds> heard_after(const std::function<void()>& act, const std::vector<std::string>& clips) {
-    std::map<std::string, int> counts;
-    for (const std::string& clip : clips) counts.try_emplace(clip, driver_.times_played(clip));
-    act();
-    const Seconds start = driver_.time();
-    std::vector<Seconds> times;
-    for (const std::string& clip : clips) {
-      const int times_before = counts[clip]++;
-      driver_.wait_until([&] { return driver_.times_played(clip) > times_before; }, 10);
-      times.push_back(driver_.time() - start);
-    }
-    return times;
-  }
-
- private:
-  Vec2 next_point(Vec2 to) const {
-    const Vec2 way = to - driver_.finger_at();
-    return way.length() <= 8 ? to : driver_.finger_at() + way * (8 / way.length());
-  }
 };
 
 // 156 letters at 0.08 s from 2.1 s take 157 ticks, and the intro ends a second after the last: at 15.66 s, which is
