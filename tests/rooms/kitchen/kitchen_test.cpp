@@ -19,7 +19,11 @@ class Kitchen : public RoomTest {
   static const KitchenView& room() { return *scene_as<KitchenView>(); }
 };
 
-TEST_F(Kitchen, TakesItsFirstTapAfterTwelveAndAHalfSeconds) { EXPECT_NEAR(time_until(Step::Choose), 12.54, kFrames); }
+// 148 letters at 0.06 s from 2.1 s take 149 ticks; the intro ends a second after the last and the room takes taps half
+// a second later: at 12.54 s, which is in the step that ends at 12.55 s.
+TEST_F(Kitchen, TakesItsFirstTapAfterTwelveAndAHalfSeconds) {
+  EXPECT_NEAR(time_until(Step::Choose), 753 * kStepSeconds, kToTheStep);
+}
 
 TEST_F(Kitchen, AHeldOrLateSkipDoesNotUndoTheChoiceOfAnObject) {
   // The last letter is typed at 11 s, and the intro would end by itself a second later.
@@ -27,7 +31,8 @@ TEST_F(Kitchen, AHeldOrLateSkipDoesNotUndoTheChoiceOfAnObject) {
     driver_.open_level(1);
     driver_.wait(skip_at);
     driver_.down({965, 260}, 1);
-    EXPECT_NEAR(time_until(Step::Choose), 0.5, kFrames);
+    driver_.step();
+    EXPECT_NEAR(time_until(Step::Choose), 0.5, kToTheStep);
     driver_.tap({769, 471});
     driver_.move({968, 262}, 1);
     driver_.step();
