@@ -17,6 +17,15 @@ inline constexpr Seconds kFrames = 3 * kStepSeconds;
 // Less than half a step: a time that must come out in the very step expected.
 inline constexpr Seconds kToTheStep = 0.4 * kStepSeconds;
 
+// A tap or a drag, the clips that it starts, and when each is heard, counted from the step of the touch.
+template <typename Step>
+struct Chain {
+  Step step;
+  std::function<void()> act;
+  std::vector<std::string> clips;
+  std::vector<Seconds> at;
+};
+
 class RoomTest : public testing::Test {
  protected:
   explicit RoomTest(int level) : level_(level) { driver_.open_level(level); }
@@ -78,6 +87,26 @@ class RoomTest : public testing::Test {
       times.push_back(driver_.time() - start);
     }
     return times;
+  }
+
+  // What a chain's touch is: a tap, or a drag from a tool that stops in the step in which it hits.
+  std::function<void()> tapping(Vec2 point) {
+    return [this, point] { press(point); };
+  }
+  std::function<void()> dragging(StepNumber step, Vec2 from, Vec2 to) {
+    return [this, step, from, to] {
+      press(from);
+      carry_until(to, [step] { return !holds(step); });
+    };
+  }
+
+  // Does `act`, and checks that each clip comes in the very step that its time gives, counted from the step of the
+  // tap or the hit.
+  void expect_heard_at(const std::function<void()>& act, const std::vector<std::string>& clips,
+                       const std::vector<Seconds>& at) {
+    const std::vector<Seconds> times = heard_after(act, clips);
+    driver_.up();
+    for (std::size_t k = 0; k < times.size(); ++k) EXPECT_NEAR(times[k], at[k], kToTheStep) << clips[k];
   }
 
   // Fails if the thing is not picked up, or hits on its first move.

@@ -92,10 +92,7 @@ TEST_F(Garden, EachChainKeepsItsTimesToTheStep) {
   // From the hand's anchor, which the hints place, to the fingertip that a child copies.
   const Vec2 fingertip{-17, 6};
   const auto drag = [this, fingertip](StepNumber step, Vec2 from, Vec2 to) {
-    return [this, step, from, to, fingertip] {
-      press(from + fingertip);
-      carry_until(to + fingertip, [step] { return !holds(step); });
-    };
+    return dragging(step, from + fingertip, to + fingertip);
   };
   // In the order in which the areas are played.
   const struct {
@@ -146,9 +143,7 @@ TEST_F(Garden, EachChainKeepsItsTimesToTheStep) {
   for (const auto& chain : chains) {
     SCOPED_TRACE(chain.image);
     play_to(chain.step, chain.image);
-    const std::vector<Seconds> times = heard_after(chain.act, chain.clips);
-    driver_.up();
-    for (std::size_t k = 0; k < times.size(); ++k) EXPECT_NEAR(times[k], chain.at[k], kToTheStep) << chain.clips[k];
+    expect_heard_at(chain.act, chain.clips, chain.at);
   }
 }
 

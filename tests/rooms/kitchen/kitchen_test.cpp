@@ -87,50 +87,35 @@ TEST_F(Kitchen, TheDryerStopsAt96PercentAndClearsTheLastSpotItself) {
 // Counted from the step of the tap, or of the move that hits, each sound that a step starts comes in the very step that
 // its delays add up to, however many links of the chain lie between.
 TEST_F(Kitchen, EachChainKeepsItsTimesToTheStep) {
-  const auto tap = [this](Vec2 point) { return [this, point] { press(point); }; };
-  const auto drag = [this](Step step, Vec2 from, Vec2 to) {
-    return [this, step, from, to] {
-      press(from);
-      carry_until(to, [step] { return !holds(step); });
-    };
-  };
   const Vec2 driver{908, 225};
   const std::vector<std::string> stars(5, "LevelCompletestar.mp3");
   // In the order in which the objects are played.
-  const struct {
-    Step step;
-    std::function<void()> act;
-    std::vector<std::string> clips;
-    std::vector<Seconds> at;
-  } chains[] = {
+  const Chain<Step> chains[] = {
       // The flash at once, the close-up as it is white, and the tray half a second after that.
-      {Step::Choose, tap({265, 470}), {"dresup_change.mp3", "Benra_zoom_in_sfx.mp3", "ToolCome.mp3"}, {0, 0.5, 1}},
+      {Step::Choose, tapping({265, 470}), {"dresup_change.mp3", "Benra_zoom_in_sfx.mp3", "ToolCome.mp3"}, {0, 0.5, 1}},
       // The hop, two turns of the head, then the driver's two seconds of twisting; after the last pin the tray leaves
       // as the driver is home.
       {Step::PinsOut,
-       drag(Step::PinsOut, driver, {602, 148}),
+       dragging(Step::PinsOut, driver, {602, 148}),
        {"screw.mp3", "tool_complete.mp3", "ToolsBack.mp3"},
        {0.5, 4.5, 4.5}},
       {Step::PinsOut,
-       drag(Step::PinsOut, driver, {602, 42}),
+       dragging(Step::PinsOut, driver, {602, 42}),
        {"screw.mp3", "tool_complete.mp3", "ToolCome.mp3"},
        {0.5, 4.5, 5}},
       // The plug's hop and pulse, five cells 0.4 s apart, the pop-up shut 2.5 s after the first, then the close-up.
       {Step::Plug,
-       drag(Step::Plug, {895, 175}, {636, 413}),
+       dragging(Step::Plug, {895, 175}, {636, 413}),
        {"Select_FKM.mp3", stars[0], stars[1], stars[2], stars[3], stars[4], "Benra_zoom_out_sfx.mp3",
         "dresup_change.mp3", "Benra_zoom_out_sfx.mp3"},
        {0.5, 1.1, 1.5, 1.9, 2.3, 2.7, 3.6, 4.1, 4.6}},
-      {Step::Choose, tap({769, 471}), {"dresup_change.mp3", "Benra_zoom_in_sfx.mp3"}, {0, 0.5}},
-      {Step::OpenDoor, tap({235, 350}), {"fridge_door_open.mp3", "ToolCome.mp3"}, {0, 1}},
+      {Step::Choose, tapping({769, 471}), {"dresup_change.mp3", "Benra_zoom_in_sfx.mp3"}, {0, 0.5}},
+      {Step::OpenDoor, tapping({235, 350}), {"fridge_door_open.mp3", "ToolCome.mp3"}, {0, 1}},
   };
   for (const auto& chain : chains) {
+    SCOPED_TRACE(static_cast<int>(chain.step));
     play_to(chain.step);
-    const std::vector<Seconds> times = heard_after(chain.act, chain.clips);
-    driver_.up();
-    for (std::size_t k = 0; k < times.size(); ++k) {
-      EXPECT_NEAR(times[k], chain.at[k], kToTheStep) << static_cast<int>(chain.step) << ": " << chain.clips[k];
-    }
+    expect_heard_at(chain.act, chain.clips, chain.at);
   }
 }
 
