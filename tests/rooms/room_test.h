@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "playthrough/player.h"
 
 namespace playthrough {
@@ -11,6 +16,15 @@ namespace playthrough {
 inline constexpr Seconds kFrames = 3 * kStepSeconds;
 // Less than half a step: a time that must come out in the very step expected.
 inline constexpr Seconds kToTheStep = 0.4 * kStepSeconds;
+
+// A tap or a drag, the clips that it starts, and when each is heard, counted from the step of the touch.
+template <typename Step>
+struct Chain {
+  Step step;
+  std::function<void()> act;
+  std::vector<std::string> clips;
+  std::vector<Seconds> at;
+};
 
 class RoomTest : public testing::Test {
  protected:
@@ -44,6 +58,57 @@ class RoomTest : public testing::Test {
     driver_.wait(0.7);
   }
 
+  // The finger goes down on `point`, in a step of its own.
+  void press(Vec2 point) {
+    driver_.down(point);
+    driver_.step();
+  }
+
+  // Takes the finger towards `to`, a few points a step, and stops in the step in which `hit` comes true.
+  void carry_until(Vec2 to, const std::function<bool()>& hit) {
+    while (!hit() && driver_.finger_at() != to) {
+      driver_.move(next_point(to));
+      driver_.step();
+    }
+    ASSERT_TRUE(hit());
+  }
+
+  // Does `act`, which ends in the step of a tap or a hit, and then says how long after that step each clip sounds, in
+  // the order given; a clip named twice is heard twice.
+  std::vector<Seconds> heard_after(const std::function<void()>& act, const std::vector<std::string>& clips) {
+    std::map<std::string, int> counts;
+    for (const std::string& clip : clips) counts.try_emplace(clip, driver_.times_played(clip));
+    act();
+    const Seconds start = driver_.time();
+    std::vector<Seconds> times;
+    for (const std::string& clip : clips) {
+      const int times_before = counts[clip]++;
+      driver_.wait_until([&] { return driver_.times_played(clip) > times_before; }, 10);
+      times.push_back(driver_.time() - start);
+    }
+    return times;
+  }
+
+  // What a chain's touch is: a tap, or a drag from a tool that stops in the step in which it hits.
+  std::function<void()> tapping(Vec2 point) {
+    return [this, point] { press(point); };
+  }
+  std::function<void()> dragging(StepNumber step, Vec2 from, Vec2 to) {
+    return [this, step, from, to] {
+      press(from);
+      carry_until(to, [step] { return !holds(step); });
+    };
+  }
+
+  // Does `act`, and checks that each clip comes in the very step that its time gives, counted from the step of the
+  // tap or the hit.
+  void expect_heard_at(const std::function<void()>& act, const std::vector<std::string>& clips,
+                       const std::vector<Seconds>& at) {
+    const std::vector<Seconds> times = heard_after(act, clips);
+    driver_.up();
+    for (std::size_t k = 0; k < times.size(); ++k) EXPECT_NEAR(times[k], at[k], kToTheStep) << clips[k];
+  }
+
   // Fails if the thing is not picked up, or hits on its first move.
   void grab_by_each_corner(std::string_view image, StepNumber step) {
     const Rect box = find(image)->screen_box();
@@ -60,6 +125,12 @@ class RoomTest : public testing::Test {
 
   const int level_;
   Driver driver_;
+
+ private:
+  Vec2 next_point(Vec2 to) const {
+    const Vec2 way = to - driver_.finger_at();
+    return way.length() <= 8 ? to : driver_.finger_at() + way * (8 / way.length());
+  }
 };
 
 // What the tests of a room with task scenes start from. Each test opens the room afresh as often as it likes.

@@ -17,8 +17,9 @@ Node* add_strip(Node& room, Vec2 corner, Fill fill) {
   return strip;
 }
 
-Action dash_off(float distance) {
-  return sequence(sound("tool_return.mp3"), move_by({distance, 0}, 0.6, Ease::BackInOut), hide());
+// Heard in the step that sends it off, whether a touch or a call does.
+void dash_off(const Tool& tool, float distance) {
+  tool.use->run(sounding({0.6, Ease::BackInOut, "tool_return.mp3"}).by({distance, 0}), hide());
 }
 
 }  // namespace
@@ -50,11 +51,11 @@ GrassLayer::GrassLayer(RoomView& room, Sprite* room_sprite, Trays& trays)
   });
   room.on_come(Come::Broom, [this] { bring_broom(); });
   room.on_out(Out::Broom, [this] {
-    broom_->use->run(dash_off(-1000));
+    dash_off(*broom_, -1000);
     await_dustpan();
   });
   room.on_out(Out::Dustpan, [this] {
-    dustpan_->use->run(dash_off(1000));
+    dash_off(*dustpan_, 1000);
     bring_mower();
   });
   room.on_out(Out::Grass, [this] { finish(hide()); });
@@ -92,7 +93,7 @@ void GrassLayer::bring_broom() {
     shrink_tip(broom);
     if (overlap(*room_.TipMarker, *heap_)) Tool11_Action();
   };
-  broom_->thumb->run(in.to({114.37f, 278.53f}));
+  broom_->thumb->run(sounding(in).to({114.37f, 278.53f}));
   dustpan_->thumb->run(in.silent().to({911.93f, 147.46f}));
   await_drag(1, {.step = AreaStep::Grass::Broom,
                  .tools = {broom_},

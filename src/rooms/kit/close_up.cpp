@@ -17,21 +17,10 @@ Sprites CloseUp::add_sprites(std::string_view image, const std::vector<Vec2>& po
   return ::add_sprites(*layer_, image, points, look);
 }
 
-namespace {
-
-// With no wait, the sound is heard in the very step of the call, wherever that comes from.
-Glide sounding_now(const Glide& glide, Seconds delay) {
-  if (delay > 0 || glide.sound.empty()) return glide;
-  audio::play(glide.sound);
-  return glide.silent();
-}
-
-}  // namespace
-
 void CloseUp::open(Seconds delay, const Action& then) {
-  layer_->run(wait(delay), place({0, 0}), show(), sounding_now(zoom_.in, delay).to_scale(1), then);
+  layer_->run(wait(delay), place({0, 0}), show(), sounding(zoom_.in, delay).to_scale(1), then);
 }
 
 void CloseUp::close(Seconds delay, const Action& then) {
-  layer_->run(wait(delay), sounding_now(zoom_.out, delay).to_scale(0), hide(), place(kParkPoint), then);
+  layer_->run(wait(delay), sounding(zoom_.out, delay).to_scale(0), hide(), place(kParkPoint), then);
 }

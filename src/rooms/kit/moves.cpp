@@ -75,13 +75,15 @@ bool overlap(const Node& one, const Node& other) {
   return one.screen_box().intersects(other.screen_box());
 }
 
+Glide sounding(const Glide& glide, Seconds delay) {
+  if (delay > 0 || glide.sound.empty()) return glide;
+  audio::play(glide.sound);
+  return glide.silent();
+}
+
 void slide(const Nodes& nodes, Vec2 distance, const Glide& glide, Seconds delay, const Action& then) {
-  // With no wait, the sound is heard in the very step of the call, wherever that comes from.
-  Glide last = glide;
-  if (delay <= 0 && !glide.sound.empty() && !nodes.empty()) {
-    audio::play(glide.sound);
-    last = glide.silent();
-  }
+  if (nodes.empty()) return;
+  const Glide last = sounding(glide, delay);
   // The last node ends last, so `then` finds them all in place.
   for (Node* node : nodes) {
     node->run(wait(delay), node == nodes.back() ? sequence(last.by(distance), then) : glide.silent().by(distance));

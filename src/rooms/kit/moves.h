@@ -51,5 +51,9 @@ Action change_image(std::string image);
 // Whether two boxes meet on the screen, whatever layers the nodes are in.
 bool overlap(const Node& one, const Node& other);
 
+// The glide for an action that starts it after `delay`. With no wait its sound is played here and now, in the step of
+// the call: at the head of an action started from an action's call or a timer it would be heard a step later.
+Glide sounding(const Glide& glide, Seconds delay = 0);
+
 // Moves nodes together, with one sound. `then` runs on the last of them when all have stopped.
 void slide(const Nodes& nodes, Vec2 distance, const Glide& glide, Seconds delay = 0, const Action& then = {});

@@ -49,8 +49,11 @@ void ScrewedCover::await_driver(Step step, Tag done, Out then) {
                     .on_hit = [this, done, then](Tool&, std::size_t index) { drive(index, done, then); }});
 }
 
-// Two seconds of twisting. A screw on its way in is seated before them, and one on its way out comes loose after.
+// The head spins round twice, and then the driver twists: four seconds in all, with the screw's sound all through. A
+// screw on its way in is seated before them, and one on its way out comes loose after.
 void ScrewedCover::drive(std::size_t index, Tag done, Out then) {
+  constexpr Seconds kTurn = 1;
+  constexpr int kTurns = 2;
   Sprite* screw = screws_[index];
   const Vec2 hole = options_.tight_points[index];
   // At once, in the step of the call, as the spin starts.
@@ -64,10 +67,10 @@ void ScrewedCover::drive(std::size_t index, Tag done, Out then) {
     screw->set_image(options_.loose_screw);
   };
   const auto spin = [=, this] {
-    head_->run(place(hole + options_.head), repeat(2, rotate_by(360, 1)), place(kParkPoint));
+    head_->run(place(hole + options_.head), repeat(kTurns, rotate_by(360, kTurn)), place(kParkPoint));
   };
   const Action twist =
-      sequence(spin, room_.work_sound.looping("screw.mp3"),
+      sequence(spin, room_.work_sound.looping("screw.mp3"), wait(kTurns * kTurn),
                repeat(5, animate(frames("FKM_scre_driver_use_%d.png", 1, 2), 0.2)), room_.work_sound.stopping());
 
   room_.arrows.HideAllArrow();

@@ -21,7 +21,11 @@ class Garden : public RoomTest {
   }
 };
 
-TEST_F(Garden, TakesItsFirstTapASecondAfterTheLastLetter) { EXPECT_NEAR(time_until(garden::kChoosing), 8.46, kFrames); }
+// 66 letters at 0.08 s from 2.1 s take 67 ticks, and the intro ends a second after the last: at 8.46 s, which is in the
+// step that ends at 8.4667 s.
+TEST_F(Garden, TakesItsFirstTapASecondAfterTheLastLetter) {
+  EXPECT_NEAR(time_until(garden::kChoosing), 508 * kStepSeconds, kToTheStep);
+}
 
 TEST_F(Garden, ALateOrHeldSkipDoesNotBringBackTheIndicatorOfAnOpenArea) {
   const Vec2 pathway{416.05f, 352.26f};
@@ -77,8 +81,69 @@ TEST_F(Garden, EveryDragThatTheHandShowsHitsAndLeadsOnInItsOwnTime) {
     }
     ASSERT_FALSE(holds(each.step));
     driver_.up();
-    EXPECT_NEAR(time_until(each.next), each.takes, kFrames);
+    EXPECT_NEAR(time_until(each.next), each.takes, kToTheStep);
     EXPECT_THAT(driver_.looping_clips(), ElementsAre("MM_Bg.mp3"));
+  }
+}
+
+// Counted from the step of the move that hits, each sound that a step starts comes in the very step that its delays add
+// up to, however many links of the chain lie between, and whether a touch, a call or a timer sends a tool on its way.
+TEST_F(Garden, EachChainKeepsItsTimesToTheStep) {
+  // From the hand's anchor, which the hints place, to the fingertip that a child copies.
+  const Vec2 fingertip{-17, 6};
+  const auto drag = [this, fingertip](StepNumber step, Vec2 from, Vec2 to) {
+    return dragging(step, from + fingertip, to + fingertip);
+  };
+  // In the order in which the areas are played.
+  const struct {
+    StepNumber step;
+    const char* image;
+    std::function<void()> act;
+    std::vector<std::string> clips;
+    std::vector<Seconds> at;
+  } chains[] = {
+      // Three and a half seconds of hammering, the hammer home at once and its tray a second later; the flash two
+      // seconds after the hammering, and the close-up as it is white.
+      {Fountain::Hammer,
+       "FG_hammer_thumb.png",
+       drag(Fountain::Hammer, {919, 116}, {534, 644}),
+       {"ice_ball_hammer.mp3", "tool_return.mp3", "tool_return.mp3", "dresup_change.mp3", "pop_up_close1.mp3"},
+       {0.5, 3.5, 4.5, 5.5, 6}},
+      // Four seconds of cutting from the first, the shears home as the cut ends, the tray a second later and the broom
+      // two seconds after the cut.
+      {Grass::Shears,
+       "FG_G_shears_thumb.png",
+       drag(Grass::Shears, {898, 179}, {394, 373}),
+       {"Scissor.mp3", "tool_return.mp3", "tool_return.mp3", "panel_come.mp3"},
+       {1, 5, 6, 7}},
+      // The dustpan leaves as it lands, and the mower follows a second later.
+      {Grass::Dustpan,
+       "FG_G_Dustpan.png",
+       drag(Grass::Dustpan, {893, 116}, {574, 147}),
+       {"tool_return.mp3", "tool_complete.mp3", "panel_come.mp3"},
+       {1, 1.5, 2}},
+      {Plant::WaterCan,
+       "FG_P_water_can.png",
+       drag(Plant::WaterCan, {899, 195}, {362, 387}),
+       {"CR_Shower.mp3", "dresup_change.mp3"},
+       {1, 3}},
+      // After the second flower: the can home at once, away a second later, and the first stone a second after that.
+      {Plant::WaterCan,
+       "FG_P_water_can.png",
+       drag(Plant::WaterCan, {899, 195}, {549, 381}),
+       {"CR_Shower.mp3", "general_tools_back_to_place.mp3", "tool_return.mp3", "panel_come.mp3"},
+       {1, 3, 4, 5}},
+      // A stone laid, and the next one on its way in the same step.
+      {Plant::EdgingStone,
+       "FG_P_stone_thumb.png",
+       drag(Plant::EdgingStone, {961, 87}, {671, 93}),
+       {"tool_complete.mp3", "panel_come.mp3"},
+       {1, 1}},
+  };
+  for (const auto& chain : chains) {
+    SCOPED_TRACE(chain.image);
+    play_to(chain.step, chain.image);
+    expect_heard_at(chain.act, chain.clips, chain.at);
   }
 }
 
@@ -149,7 +214,7 @@ TEST_F(Garden, TheSweepTakes99StrokesOverAnyNumberOfDrags) {
   EXPECT_TRUE(holds(Grass::Broom));
   driver_.wiggle(1);
   EXPECT_NE(find("FG_G_down_gress3.png"), nullptr);
-  EXPECT_NEAR(time_until(Grass::Dustpan), 1, kFrames);
+  EXPECT_NEAR(time_until(Grass::Dustpan), 1, kToTheStep);
 }
 
 TEST_F(Garden, AfterTheFirstHoleTheTrowelNeedsNoPickingUp) {

@@ -19,7 +19,11 @@ class Kitchen : public RoomTest {
   static const KitchenView& room() { return *scene_as<KitchenView>(); }
 };
 
-TEST_F(Kitchen, TakesItsFirstTapAfterTwelveAndAHalfSeconds) { EXPECT_NEAR(time_until(Step::Choose), 12.54, kFrames); }
+// 148 letters at 0.06 s from 2.1 s take 149 ticks; the intro ends a second after the last and the room takes taps half
+// a second later: at 12.54 s, which is in the step that ends at 12.55 s.
+TEST_F(Kitchen, TakesItsFirstTapAfterTwelveAndAHalfSeconds) {
+  EXPECT_NEAR(time_until(Step::Choose), 753 * kStepSeconds, kToTheStep);
+}
 
 TEST_F(Kitchen, AHeldOrLateSkipDoesNotUndoTheChoiceOfAnObject) {
   // The last letter is typed at 11 s, and the intro would end by itself a second later.
@@ -27,7 +31,8 @@ TEST_F(Kitchen, AHeldOrLateSkipDoesNotUndoTheChoiceOfAnObject) {
     driver_.open_level(1);
     driver_.wait(skip_at);
     driver_.down({965, 260}, 1);
-    EXPECT_NEAR(time_until(Step::Choose), 0.5, kFrames);
+    driver_.step();
+    EXPECT_NEAR(time_until(Step::Choose), 0.5, kToTheStep);
     driver_.tap({769, 471});
     driver_.move({968, 262}, 1);
     driver_.step();
@@ -79,11 +84,47 @@ TEST_F(Kitchen, TheDryerStopsAt96PercentAndClearsTheLastSpotItself) {
   EXPECT_EQ(driver_.times_played("tool_complete.mp3"), 6);
 }
 
-TEST_F(Kitchen, APinTakesThreeSecondsAndTheScrewdriverThenAwaitsTheOther) {
+// Counted from the step of the tap, or of the move that hits, each sound that a step starts comes in the very step that
+// its delays add up to, however many links of the chain lie between.
+TEST_F(Kitchen, EachChainKeepsItsTimesToTheStep) {
+  const Vec2 driver{908, 225};
+  const std::vector<std::string> stars(5, "LevelCompletestar.mp3");
+  // In the order in which the objects are played.
+  const Chain<Step> chains[] = {
+      // The flash at once, the close-up as it is white, and the tray half a second after that.
+      {Step::Choose, tapping({265, 470}), {"dresup_change.mp3", "Benra_zoom_in_sfx.mp3", "ToolCome.mp3"}, {0, 0.5, 1}},
+      // The hop, two turns of the head, then the driver's two seconds of twisting; after the last pin the tray leaves
+      // as the driver is home.
+      {Step::PinsOut,
+       dragging(Step::PinsOut, driver, {602, 148}),
+       {"screw.mp3", "tool_complete.mp3", "ToolsBack.mp3"},
+       {0.5, 4.5, 4.5}},
+      {Step::PinsOut,
+       dragging(Step::PinsOut, driver, {602, 42}),
+       {"screw.mp3", "tool_complete.mp3", "ToolCome.mp3"},
+       {0.5, 4.5, 5}},
+      // The plug's hop and pulse, five cells 0.4 s apart, the pop-up shut 2.5 s after the first, then the close-up.
+      {Step::Plug,
+       dragging(Step::Plug, {895, 175}, {636, 413}),
+       {"Select_FKM.mp3", stars[0], stars[1], stars[2], stars[3], stars[4], "Benra_zoom_out_sfx.mp3",
+        "dresup_change.mp3", "Benra_zoom_out_sfx.mp3"},
+       {0.5, 1.1, 1.5, 1.9, 2.3, 2.7, 3.6, 4.1, 4.6}},
+      {Step::Choose, tapping({769, 471}), {"dresup_change.mp3", "Benra_zoom_in_sfx.mp3"}, {0, 0.5}},
+      {Step::OpenDoor, tapping({235, 350}), {"fridge_door_open.mp3", "ToolCome.mp3"}, {0, 1}},
+  };
+  for (const auto& chain : chains) {
+    SCOPED_TRACE(static_cast<int>(chain.step));
+    play_to(chain.step);
+    expect_heard_at(chain.act, chain.clips, chain.at);
+  }
+}
+
+TEST_F(Kitchen, APinTakesFiveSecondsAndTheScrewdriverThenAwaitsTheOther) {
   play_to(Step::PinsOut);
   carry("FKM_scre_driver_thumb.png", {602, 148});
   driver_.up();
-  EXPECT_NEAR(time_until(Step::PinsOut), 3, kFrames);
+  // The hop, the head's spin, the driver's twist and the way home.
+  EXPECT_NEAR(time_until(Step::PinsOut), 0.5 + 2 + 2 + 0.5, kToTheStep);
   EXPECT_EQ(find("FKM_nail_open_Pin.png")->position(), (Vec2{599, 345}));
   EXPECT_EQ(find("FKM_nail_close_Pin.png")->position(), (Vec2{602, 237}));
   EXPECT_THAT(driver_.looping_clips(), ElementsAre("MM_Bg.mp3"));

@@ -161,9 +161,9 @@ def wait(seconds):
 def stove(hand, window):
     choose(hand, window, (265, 470))
     for pin in range(2):
-        wait(2.8 if pin == 0 else 3.8)
+        wait(2.8 if pin == 0 else 5.8)
         drag(hand, (908, 225), (602, 148), (602, 42))
-    wait(4.8)
+    wait(6.8)
     drag(hand, (470, 310), (94, 21))
     for at, to in (((405, 408), (505, 414)), ((406, 303), (504, 312)), ((412, 208), (519, 211))):
         wait(2.1 if at[1] == 408 else 0.8)
@@ -171,9 +171,9 @@ def stove(hand, window):
     wait(1.8)
     drag(hand, (153, 153), (467, 213))
     for pin in range(2):
-        wait(3.0 if pin == 0 else 3.8)
+        wait(3.0 if pin == 0 else 5.8)
         drag(hand, (908, 225), (599, 150), (607, 49))
-    wait(5.8)
+    wait(7.8)
     drag(hand, (895, 175), (636, 413))
 
 
@@ -218,9 +218,9 @@ def chimney(hand, window):
     wait(4.8)
     choose(hand, window, (285, 693))
     for screw in range(4):
-        wait(2.8 if screw == 0 else 3.8)
+        wait(2.8 if screw == 0 else 5.8)
         drag(hand, (908, 225), (259, 307), (693, 308), (262, 177), (693, 176))
-    wait(4.8)
+    wait(6.8)
     drag(hand, (470, 445), (158, 32))
     wait(3.0)
     # The hot air reaches 235 above the finger and 160 to its left: three spots, two, and one.
@@ -234,12 +234,12 @@ def chimney(hand, window):
     wait(3.3)
     drag(hand, (403, 128), (470, 345))
     for screw in range(4):
-        wait(3.0 if screw == 0 else 3.8)
+        wait(3.0 if screw == 0 else 5.8)
         drag(hand, (908, 225), (267, 308), (693, 309), (273, 176), (696, 174))
 
 
 def spoon_stand(hand, window):
-    wait(6.8)
+    wait(8.8)
     choose(hand, window, (544, 668))
     for hook in range(2):
         wait(2.8 if hook == 0 else 3.7)

@@ -22,43 +22,6 @@ class Living : public RoomTest {
     }
     return heard;
   }
-
-  // The finger goes down on `point`, in a step of its own.
-  void press(Vec2 point) {
-    driver_.down(point);
-    driver_.step();
-  }
-
-  // Takes the finger towards `to`, a few points a step, and stops in the step in which `hit` comes true.
-  void carry_until(Vec2 to, const std::function<bool()>& hit) {
-    while (!hit() && driver_.finger_at() != to) {
-      driver_.move(next_point(to));
-      driver_.step();
-    }
-    ASSERT_TRUE(hit());
-  }
-
-  // Does `act`, which ends in the step of a tap or a hit, and then says how long after that step each clip sounds, in
-  // the order given; a clip named twice is heard twice.
-  std::vector<Seconds> heard_after(const std::function<void()>& act, const std::vector<std::string>& clips) {
-    std::map<std::string, int> counts;
-    for (const std::string& clip : clips) counts.try_emplace(clip, driver_.times_played(clip));
-    act();
-    const Seconds start = driver_.time();
-    std::vector<Seconds> times;
-    for (const std::string& clip : clips) {
-      const int times_before = counts[clip]++;
-      driver_.wait_until([&] { return driver_.times_played(clip) > times_before; }, 10);
-      times.push_back(driver_.time() - start);
-    }
-    return times;
-  }
-
- private:
-  Vec2 next_point(Vec2 to) const {
-    const Vec2 way = to - driver_.finger_at();
-    return way.length() <= 8 ? to : driver_.finger_at() + way * (8 / way.length());
-  }
 };
 
 // 156 letters at 0.08 s from 2.1 s take 157 ticks, and the intro ends a second after the last: at 15.66 s, which is
@@ -98,45 +61,30 @@ TEST_F(Living, TheOverviewTakesTapsAgainHalfASecondIntoAnAreasClose) {
 // Counted from the step of the tap, or of the move that hits, each sound that a step starts comes in the very step that
 // its delays add up to, however many links of the chain lie between.
 TEST_F(Living, EachChainKeepsItsTimesToTheStep) {
-  const auto tap = [this](Vec2 point) { return [this, point] { press(point); }; };
-  const auto drag = [this](Step step, Vec2 from, Vec2 to) {
-    return [this, step, from, to] {
-      press(from);
-      carry_until(to, [step] { return !holds(step); });
-    };
-  };
   const std::vector<std::string> four_blows(4, "hammer_hit.mp3");
   const std::vector<std::string> four_stitches(4, "DT_Stich_Sound.mp3");
   // In the order in which the areas are played.
-  const struct {
-    Step step;
-    std::function<void()> act;
-    std::vector<std::string> clips;
-    std::vector<Seconds> at;
-  } chains[] = {
+  const Chain<Step> chains[] = {
       // The flash in the next frame, and the tray after its 1.5 s wait.
-      {Step::Choose, tap({323, 647}), {"dresup_change.mp3", "tool_come.mp3"}, {kStepSeconds, 1.5}},
+      {Step::Choose, tapping({323, 647}), {"dresup_change.mp3", "tool_come.mp3"}, {kStepSeconds, 1.5}},
       // The tray goes after 3.2 s, and the bin comes 1.3 s after that.
       {Step::Screwdriver,
-       drag(Step::Screwdriver, {137, 183}, {270, 581}),
+       dragging(Step::Screwdriver, {137, 183}, {270, 581}),
        {"tool_come.mp3", "tool_come.mp3"},
        {3.2, 4.5}},
-      {Step::RightCurtain, tap({759, 318}), {"dresup_change.mp3", "popup_close1.mp3"}, {1, 1.5}},
-      {Step::MeterButton, tap({418, 137}), {"machine_button.mp3", "tool_come.mp3"}, {0.5, 2.2}},
-      {Step::CoverOff, tap({508, 239}), {"tool_come.mp3"}, {1.3}},
-      {Step::Screen, tap({474, 258}), {"dresup_change.mp3", "popup_close1.mp3"}, {3.7, 4.2}},
+      {Step::RightCurtain, tapping({759, 318}), {"dresup_change.mp3", "popup_close1.mp3"}, {1, 1.5}},
+      {Step::MeterButton, tapping({418, 137}), {"machine_button.mp3", "tool_come.mp3"}, {0.5, 2.2}},
+      {Step::CoverOff, tapping({508, 239}), {"tool_come.mp3"}, {1.3}},
+      {Step::Screen, tapping({474, 258}), {"dresup_change.mp3", "popup_close1.mp3"}, {3.7, 4.2}},
       // A stitch at the hit and one after each 0.8 s move.
-      {Step::Needle, drag(Step::Needle, {159, 182}, {843, 593}), four_stitches, {0, 0.8, 1.6, 2.4}},
+      {Step::Needle, dragging(Step::Needle, {159, 182}, {843, 593}), four_stitches, {0, 0.8, 1.6, 2.4}},
       // Each blow is two turns of 0.25 s.
-      {Step::Hammer, drag(Step::Hammer, {135, 201}, {352, 370}), four_blows, {0.5, 1, 1.5, 2}},
+      {Step::Hammer, dragging(Step::Hammer, {135, 201}, {352, 370}), four_blows, {0.5, 1, 1.5, 2}},
   };
   for (const auto& chain : chains) {
+    SCOPED_TRACE(static_cast<int>(chain.step));
     play_to(chain.step);
-    const std::vector<Seconds> times = heard_after(chain.act, chain.clips);
-    driver_.up();
-    for (std::size_t k = 0; k < times.size(); ++k) {
-      EXPECT_NEAR(times[k], chain.at[k], kToTheStep) << static_cast<int>(chain.step) << ": " << chain.clips[k];
-    }
+    expect_heard_at(chain.act, chain.clips, chain.at);
   }
 }
 
