@@ -75,9 +75,16 @@ bool overlap(const Node& one, const Node& other) {
   return one.screen_box().intersects(other.screen_box());
 }
 
+Action sounding(const std::string& clip, Seconds delay) {
+  if (clip.empty()) return {};
+  if (delay > 0) return sound(clip);
+  audio::play(clip);
+  return {};
+}
+
 Glide sounding(const Glide& glide, Seconds delay) {
-  if (delay > 0 || glide.sound.empty()) return glide;
-  audio::play(glide.sound);
+  if (delay > 0) return glide;
+  sounding(glide.sound);
   return glide.silent();
 }
 

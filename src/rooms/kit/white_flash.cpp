@@ -6,11 +6,6 @@ WhiteFlash::WhiteFlash(Node& room, WhiteFlashOptions options)
           room.add_sprite(options_.image, kScreenCentre, {.z = options_.z, .scale = options_.scale, .opacity = 0})) {}
 
 void WhiteFlash::FlashScreen(Seconds delay, const Action& at_white, const Action& then) {
-  Action clip = options_.sound.empty() ? Action() : sound(options_.sound);
-  // With no wait, the sound is heard in the very step of the call, wherever that comes from.
-  if (delay <= 0 && !options_.sound.empty()) {
-    audio::play(options_.sound);
-    clip = {};
-  }
-  sprite_->run(wait(delay), clip, fade_in(options_.fade), wait(options_.hold), at_white, fade_out(options_.fade), then);
+  sprite_->run(wait(delay), sounding(options_.sound, delay), fade_in(options_.fade), wait(options_.hold), at_white,
+               fade_out(options_.fade), then);
 }

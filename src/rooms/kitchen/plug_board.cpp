@@ -31,10 +31,8 @@ void PlugBoard::await_plug() {
 
 void PlugBoard::charge() {
   for (Seconds delay = 0; Node * cell : cells_) {
-    // The lowest lights up in the step of the call: a sound at the head of an action started here would come a step
-    // later.
-    if (delay <= 0) audio::play("LevelCompletestar.mp3");
-    cell->run(wait(delay), delay > 0 ? sound("LevelCompletestar.mp3") : Action(), fade_in(0.5));
+    // The lowest lights up in the step of the call.
+    cell->run(wait(delay), sounding("LevelCompletestar.mp3", delay), fade_in(0.5));
     delay += 0.4;
   }
   room_.after(2.5, room_.out(Out::Plug));
