@@ -58,10 +58,17 @@ class RoomTest : public testing::Test {
     driver_.wait(0.7);
   }
 
-  // The finger goes down on `point`, in a step of its own.
-  void press(Vec2 point) {
+  // The finger goes down on `point`, in a step of its own. Gives the time of that step, from which what the touch
+  // starts is timed.
+  Seconds press(Vec2 point) {
     driver_.down(point);
     driver_.step();
+    return driver_.time();
+  }
+  // How long after `start` the game reaches what is awaited.
+  Seconds time_since(Seconds start, const When& reached) {
+    driver_.wait_until(reached.holds);
+    return driver_.time() - start;
   }
 
   // Takes the finger towards `to`, a few points a step, and stops in the step in which `hit` comes true.
@@ -167,8 +174,9 @@ class HubTest : public testing::Test {
     driver_.wait(0.4);
   }
 
-  Seconds time_until(const When& reached) {
-    const Seconds start = driver_.time();
+  Seconds time_until(const When& reached) { return time_since(driver_.time(), reached); }
+  // How long after `start` the game reaches what is awaited.
+  Seconds time_since(Seconds start, const When& reached) {
     driver_.wait_until(reached.holds);
     return driver_.time() - start;
   }

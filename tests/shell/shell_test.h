@@ -92,12 +92,7 @@ class ShellTest : public testing::Test {
   // touch came down in, from which what it starts is timed; the finger lifts in the next.
   Seconds tap(const std::string& image) {
     game->forget();
-    game->down(place_of(image));
-    game->step();
-    const Seconds touched = game->time();
-    game->up();
-    game->step();
-    return touched;
+    return game->tap(place_of(image));
   }
 
   static std::string button_of(int level) { return "kitchen_filnaqev_" + std::to_string(level) + ".png"; }

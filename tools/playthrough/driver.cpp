@@ -66,11 +66,13 @@ void Driver::cancel(int finger) {
   if (fingers_.erase(finger) > 0) director().input().touch(TouchPhase::Cancelled, finger, {});
 }
 
-void Driver::tap(Vec2 point) {
+Seconds Driver::tap(Vec2 point) {
   down(point);
   step();
+  const Seconds touched = time();
   up();
   step();
+  return touched;
 }
 
 void Driver::slide(Vec2 to, float points_a_step) {

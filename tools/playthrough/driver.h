@@ -74,7 +74,9 @@ class Driver {
 
   // Whole gestures of finger 0, with the steps that they take.
 
-  void tap(Vec2 point);
+  // Down in one step and up in the next. Gives the time of the step that heard it come down, from which what the tap
+  // starts is timed.
+  Seconds tap(Vec2 point);
   // Moves in a straight line, one move a step.
   void slide(Vec2 to, float points_a_step = 20);
   void drag(Vec2 from, Vec2 to);

@@ -53,9 +53,7 @@ TEST_F(Bathroom, AHeldSkipLetGoLateDoesNotBringBackTheIndicatorOfAnOpenObject) {
   driver_.down({965, 260}, 1);
   driver_.step();
   EXPECT_NEAR(time_until(kChoosing), 0.1, kToTheStep);
-  driver_.down(basin);
-  driver_.step();
-  const Seconds tapped = driver_.time();
+  const Seconds tapped = press(basin);
   driver_.up();
   driver_.wait(1.4);
   driver_.move({968, 262}, 1);
@@ -81,9 +79,7 @@ TEST_F(Bathroom, AnObjectOpensInItsOwnTimeFromTheTap) {
     driver_.open_level(4);
     time_until(kChoosing);
     driver_.forget();
-    driver_.down(object.indicator);
-    driver_.step();
-    const Seconds tapped = driver_.time();
+    const Seconds tapped = press(object.indicator);
     driver_.up();
     EXPECT_EQ(driver_.times_played("button_touch.mp3"), 1);
     EXPECT_EQ(driver_.times_played("dresup_change.mp3"), 1);

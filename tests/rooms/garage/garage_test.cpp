@@ -52,10 +52,8 @@ class Garage : public RoomTest {
 
 TEST_F(Garage, AnObjectLooksMendedWithItsPraiseAndItsTaskCoversTheHubWhenTheFlashIsWhite) {
   EXPECT_NEAR(seconds_until(showing("BV_c_fix_indicator.png")), 12.9, kToTheStep);
-  driver_.down({132, 344});
-  driver_.step();
+  const Seconds tapped = press({132, 344});
   driver_.up();
-  const Seconds tapped = driver_.time();
   EXPECT_NEAR(seconds_until(showing("rack_repair_lanto.png")), 0.1, kToTheStep);
   // The praise comes in the very step of the mend.
   EXPECT_EQ(times_played("appreciation_sound_"), 1);

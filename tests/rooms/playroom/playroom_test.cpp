@@ -61,26 +61,10 @@ class PlayRoom : public RoomTest {
     driver_.forget();
   }
 
-  // Puts a finger down and returns the time of the step that hears it.
-  Seconds press(Vec2 point) {
-    driver_.down(point);
-    driver_.step();
-    return driver_.time();
-  }
-  Seconds tap(Vec2 point) {
-    const Seconds tapped = press(point);
-    driver_.up();
-    driver_.step();
-    return tapped;
-  }
   // Picks a tool up and takes it onto its target in one move; returns the time of the step of the hit.
   Seconds hit(std::string_view image, Vec2 finger_at) {
     carry(image, finger_at);
     return driver_.time();
-  }
-  Seconds time_since(Seconds start, const When& reached) {
-    driver_.wait_until(reached.holds);
-    return driver_.time() - start;
   }
 
   static float bar() { return scene_as<RoomScene>()->progress.percentage(); }
@@ -92,7 +76,7 @@ class PlayRoom : public RoomTest {
 // tube comes a second after the choice, slides for a second, and can be taken 0.2 s after it has arrived.
 TEST_F(PlayRoom, TheTubeCanBePickedUpOnlyOnceItHasArrived) {
   driver_.wait_until(awaits(Step::Choose).holds);
-  const Seconds chosen = tap(kBicycleIndicator);
+  const Seconds chosen = driver_.tap(kBicycleIndicator);
   driver_.wait(1.6 - (driver_.time() - chosen) - kStepSeconds);
   EXPECT_NEAR(press(at("fix_tube_thumbfitqev.png")) - chosen, 1.6, kToTheStep);
   EXPECT_FALSE(holds(Step::Tube));
@@ -103,7 +87,7 @@ TEST_F(PlayRoom, TheTubeCanBePickedUpOnlyOnceItHasArrived) {
 // The cover comes 0.2 s after the tap on the lamp, and is taken 1.2 s after that.
 TEST_F(PlayRoom, TheLampCoverCanBeTakenOnlyOnceTheTrayHasCome) {
   play_to(kBicycle, awaits(Step::Lamp));
-  const Seconds tapped = tap(at("small_lightfitqev.png"));
+  const Seconds tapped = driver_.tap(at("small_lightfitqev.png"));
   driver_.wait(0.4 - (driver_.time() - tapped) - kStepSeconds);
   EXPECT_NEAR(press(at("1fitqev2_3.png")) - tapped, 0.4, kToTheStep);
   EXPECT_FALSE(holds(Step::OldLampCover));
@@ -290,7 +274,7 @@ TEST_F(PlayRoom, EveryTapHintPointsInsideWhatIsToBeTapped) {
 TEST_F(PlayRoom, TheFinaleWaitsForTheDelayOfTheObjectMendedLast) {
   PlayOptions options{.order = {1, 2, 4, 5, 3}};
   ASSERT_EQ(play_until(driver_, 7, awaits(Step::Zip), options), std::nullopt);
-  const Seconds tapped = tap(at("been_bag_1fitqev_01_3.png"));
+  const Seconds tapped = driver_.tap(at("been_bag_1fitqev_01_3.png"));
   driver_.wait_until([&] { return driver_.times_played("cheer.mp3") > 0; });
   EXPECT_NEAR(driver_.time() - tapped, 3.2, kToTheStep);
 }
@@ -299,7 +283,7 @@ TEST_F(PlayRoom, TheFinaleWaitsForTheDelayOfTheObjectMendedLast) {
 TEST_F(PlayRoom, EachChainKeepsItsTimesToTheStep) {
   const std::string slide = "MacroTool_Come.mp3";
   const std::string screw = "P043_screw_rotate.mp3";
-  const auto tap_on = [this](Vec2 point) { return [this, point] { return tap(point); }; };
+  const auto tap_on = [this](Vec2 point) { return [this, point] { return driver_.tap(point); }; };
   const auto drag = [this](const char* tool, Vec2 finger_at) { return [=, this] { return hit(tool, finger_at); }; };
   const struct Chain {
     Object object;
@@ -388,7 +372,7 @@ TEST_F(PlayRoom, TheLastBurstsOfTheCarAndTheBeanBagArePraised) {
   driver_.open_level(7);
   play_to(kBeanBag, awaits(Step::Zip));
   Ears ears(driver_);
-  const Seconds tapped = tap(at("been_bag_1fitqev_01_3.png"));
+  const Seconds tapped = driver_.tap(at("been_bag_1fitqev_01_3.png"));
   driver_.wait(3);
   // The one at 0.5 s falls in the end's first wait.
   const std::vector<Seconds> times = praised_at(ears, tapped);

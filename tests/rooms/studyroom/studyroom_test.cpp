@@ -19,22 +19,6 @@ class Studyroom : public HubTest {
   static When counted(int items) {
     return in<RoomScene>([items](const RoomScene& task) { return task.StepCounter == items; });
   }
-
-  // Puts a finger down and lifts it in the next step. Gives the time of the step the touch came in, from which what
-  // it starts is timed.
-  Seconds tap(Vec2 point) {
-    driver_.down(point);
-    driver_.step();
-    const Seconds touched = driver_.time();
-    driver_.up();
-    driver_.step();
-    return touched;
-  }
-
-  Seconds time_since(Seconds start, const When& reached) {
-    driver_.wait_until(reached.holds);
-    return driver_.time() - start;
-  }
 };
 
 TEST_F(Studyroom, ALateSkipDoesNotBringBackTheIndicatorOfAMendedObject) {
@@ -45,7 +29,7 @@ TEST_F(Studyroom, ALateSkipDoesNotBringBackTheIndicatorOfAMendedObject) {
   driver_.open_level(3);
   driver_.wait(7.8);
   driver_.tap(kSkip);
-  const Seconds tapped = tap(kChairIndicator);
+  const Seconds tapped = driver_.tap(kChairIndicator);
   EXPECT_NEAR(time_since(tapped, scene_is("Studyroom_Process_1")), 0.1, kToTheStep);
   ASSERT_EQ(play_until(driver_, 3, showing("SRV_hammer.png", {.tag = kFinished})), std::nullopt);
   time_until(scene_is("Studyoom_View"));
@@ -75,7 +59,7 @@ TEST_F(Studyroom, TheLastScrewOrNailEndsItsTaskFiveSecondsLater) {
 
 TEST_F(Studyroom, TheSwitchLightsTheScreenThenTheStarsComeAndTheTaskEnds) {
   play_to(kLaptop, "SRV_Swich_1.png");
-  const Seconds tapped = tap(find("SRV_Swich_1.png")->position());
+  const Seconds tapped = driver_.tap(find("SRV_Swich_1.png")->position());
   EXPECT_NEAR(time_since(tapped, showing("SRV_P5_wallpaper.png")), 0.2, kToTheStep);
   EXPECT_NEAR(time_since(tapped, {[this] { return driver_.times_played("HD_Particle.mp3") > 0; }}), 2.2, kToTheStep);
   EXPECT_NEAR(time_since(tapped, scene_is("Studyoom_View")), 4, kToTheStep);

@@ -72,9 +72,7 @@ TEST_F(Terrace, AHeldSkipActsOnce) {
 // The flash is heard with the tap. A second later the first tool comes, and it is only taken once it has arrived.
 TEST_F(Terrace, AnAreaTakesItsFirstTouchWhenItsFirstToolHasArrived) {
   time_until(kChoosing);
-  driver_.down(kTable);
-  driver_.step();
-  const Seconds tapped = driver_.time();
+  const Seconds tapped = press(kTable);
   driver_.up();
   EXPECT_EQ(driver_.times_played("dresup_change.mp3"), 1);
   driver_.wait_until([this] { return driver_.times_played("MacroTool_Come.mp3") > 0; }, 2);
@@ -165,9 +163,7 @@ TEST_F(Terrace, EachTapOnTheRopeUndoesAKnot) {
   driver_.wait(0.25);
   Seconds last_tap = 0;
   for (const Vec2 point : {Vec2{200, 390}, Vec2{500, 420}, Vec2{880, 380}}) {
-    driver_.down(point);
-    driver_.step();
-    last_tap = driver_.time();
+    last_tap = press(point);
     driver_.up();
     driver_.step(2);
   }
