@@ -42,19 +42,21 @@ void Director::run_posted() {
 void Director::step() {
   if (!animating_) return;
   ++steps_;
+  const bool outer = std::exchange(stepping_, true);
   run_posted();
   if (Scene* scene = running_scene()) {
     // First what is left of the step in which this scene was covered.
-    work_through(scene->agenda_);
+    work_through(*scene);
     while (changes_.empty() && input_.has_event()) input_.deliver_next(*scene);
-    if (changes_.empty()) scene->agenda_.plan(*scene, steps_);
-    work_through(scene->agenda_);
+    if (changes_.empty()) scene->agenda_.plan(*scene);
+    work_through(*scene);
   }
   apply_changes();
+  stepping_ = outer;
 }
 
-void Director::work_through(Agenda& agenda) const {
-  while (changes_.empty() && !agenda.empty()) agenda.run_next();
+void Director::work_through(Scene& scene) const {
+  while (changes_.empty() && !scene.agenda_.empty()) scene.agenda_.run_next(scene);
 }
 
 void Director::apply_changes() {
@@ -63,6 +65,13 @@ void Director::apply_changes() {
     for (Change& change : std::exchange(changes_, {})) apply(std::move(change));
     ended_ = stack_.empty();
     if (!ended_) trace({"scene", {{"name", running_scene()->name()}}});
+    // A scene counts from when it arrives: what its set-up started has its turn of no time now, in this step.
+    if (Scene* scene = running_scene(); scene != nullptr && !std::exchange(scene->arrived_, true)) {
+      const bool outer = std::exchange(stepping_, true);
+      scene->agenda_.plan_arrival(*scene);
+      work_through(*scene);
+      stepping_ = outer;
+    }
   }
   removed_.clear();
 }

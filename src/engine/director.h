@@ -49,6 +49,9 @@ class Director {
   Seconds time() const { return static_cast<Seconds>(steps_) / kStepsPerSecond; }
   // The steps that it has run, this one included.
   std::int64_t steps() const { return steps_; }
+  // Inside a step, where what is started has its first turn at once. What is started between steps counts from the end
+  // of the last one.
+  bool stepping() const { return stepping_; }
   // Back to how it was before the first scene.
   void reset();
 
@@ -62,7 +65,7 @@ class Director {
   };
 
   void run_posted();
-  void work_through(Agenda& agenda) const;
+  void work_through(Scene& scene) const;
   void apply(Change change);
 
   std::vector<std::unique_ptr<Scene>> stack_;
@@ -71,6 +74,7 @@ class Director {
   std::vector<std::unique_ptr<Node>> removed_;
   Input input_;
   std::int64_t steps_ = 0;
+  bool stepping_ = false;
   bool animating_ = true;
   bool ended_ = false;
 

@@ -171,13 +171,13 @@ void Node::gather_pictures(Pictures& pictures, bool hidden) const {
   for (const auto& child : children_) child->gather_pictures(pictures, hidden);
 }
 
-void Node::run(const Action& action) { Task::start(std::make_shared<RunningAction>(action.start(*this)), actions_); }
+void Node::run(const Action& action) { Task::start(std::make_shared<RunningAction>(action.start(*this)), *this, actions_); }
 
 void Node::stop_actions() { Task::stop_all(actions_); }
 
 void Node::schedule(std::string_view name, Seconds interval, std::function<void()> callback, TimerOptions options) {
   unschedule(name);
-  Task::start(std::make_shared<Timer>(name, interval, std::move(callback), options), timers_);
+  Task::start(std::make_shared<Timer>(name, interval, std::move(callback), options), *this, timers_);
 }
 
 void Node::schedule_once(std::string_view name, Seconds delay, std::function<void()> callback) {

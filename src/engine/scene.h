@@ -16,6 +16,7 @@ class Scene : public Layer {
  private:
   friend class Director;
   Agenda agenda_;
+  bool arrived_ = false;
 };
 
 }  // namespace engine

@@ -5,12 +5,24 @@
 #include "engine/director.h"
 
 namespace engine {
+namespace {
 
-void Task::start(std::shared_ptr<Task> task, std::vector<std::shared_ptr<Task>>& list) {
+std::vector<std::shared_ptr<Task>> started;
+
+// The task whose turn it is, if any, and the depth that what it starts is at.
+const Task* taking_turn = nullptr;
+int turn_depth = 0;
+
+}  // namespace
+
+void Task::start(std::shared_ptr<Task> task, Node& node, std::vector<std::shared_ptr<Task>>& list) {
   static std::uint64_t last_serial = 0;
   task->serial_ = ++last_serial;
-  task->started_in_ = director().steps();
+  task->node_ = &node;
   task->list_ = &list;
+  task->head_start_ = director().stepping() ? 0 : kTicksPerStep;
+  task->depth_ = taking_turn != nullptr ? turn_depth + 1 : 0;
+  started.push_back(task);
   list.push_back(std::move(task));
 }
 
@@ -24,5 +36,17 @@ void Task::stop_all(std::vector<std::shared_ptr<Task>>& list) {
   for (const auto& task : list) task->list_ = nullptr;
   list.clear();
 }
+
+void Task::take_turn() {
+  const bool first = std::exchange(fresh_, false);
+  const Task* outer = std::exchange(taking_turn, this);
+  // What this starts follows on from it in this step only if this turn is the first of its own.
+  const int outer_depth = std::exchange(turn_depth, first ? depth_ : 0);
+  if (step(first ? head_start_ : kTicksPerStep)) stop();
+  taking_turn = outer;
+  turn_depth = outer_depth;
+}
+
+std::vector<std::shared_ptr<Task>> Task::take_started() { return std::exchange(started, {}); }
 
 }  // namespace engine

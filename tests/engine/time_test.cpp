@@ -5,8 +5,8 @@ namespace {
 using Time = Stage;
 using Actions = Stage;
 
-// Time counts from the step in which a thing is started, whoever starts it. Only what takes no time differs: from a
-// touch it happens in the touch's own step, from a call or a timer in the next.
+// Time counts from the step in which a thing is started, whoever starts it: what takes no time happens in that step,
+// and a d-second part ends 60·d steps later.
 TEST_F(Time, WhoeverStartsThemAWaitAndATimerEndAfterTheirLengthTheWaitFirst) {
   Node* node = scene_->add<Node>();
   std::int64_t started = 0;
@@ -19,28 +19,85 @@ TEST_F(Time, WhoeverStartsThemAWaitAndATimerEndAfterTheirLengthTheWaitFirst) {
     node->run(mark('h'), wait(0.7), repeat(250, wait(0.01)), mark('w'));
     node->run(move_by({60, 0}, 0.5), mark('m'));
   };
-  struct Occasion {
-    std::function<void()> start;
-    const char* marks;
-  };
-  const Occasion occasions[] = {
-      {[&] { scene_->run(start_both); }, "h1 m30 w192 t192 "},
-      {[&] { scene_->schedule_once("start", 0, start_both); }, "h1 m30 w192 t192 "},
-      {[&] {
-         scene_->listen({.ended = [&](const Touch&) { start_both(); }});
-         touch(TouchPhase::Began, {});
-         touch(TouchPhase::Ended, {});
-       },
-       "h0 m30 w192 t192 "},
+  const std::function<void()> occasions[] = {
+      [&] { scene_->run(wait(0.5), start_both); },
+      [&] { scene_->schedule_once("start", 0.5, start_both); },
+      [&] { scene_->schedule_once("start", 0, start_both); },
+      [&] {
+        scene_->listen({.ended = [&](const Touch&) { start_both(); }});
+        touch(TouchPhase::Began, {});
+        touch(TouchPhase::Ended, {});
+      },
   };
   for (const auto& occasion : occasions) {
     log_.clear();
     node->set_position({});
-    occasion.start();
-    for (int i = 0; i < 200 && log_.size() < 16; ++i) step();
-    EXPECT_EQ(log_, occasion.marks);
+    occasion();
+    for (int i = 0; i < 300 && log_.size() < 16; ++i) step();
+    EXPECT_EQ(log_, "h0 m30 w192 t192 ");
     EXPECT_EQ(node->position(), (Vec2{60, 0}));
   }
+}
+
+// What one turn starts has its own first turn in the same step, in the order started: its actions before the timers
+// still to come, its timers after them.
+TEST_F(Time, WhatACallStartsFollowsInItsStepInOrder) {
+  Node* first = scene_->add<Node>();
+  Node* second = scene_->add<Node>();
+  std::vector<std::int64_t> steps;
+  scene_->schedule_once("late", 1, note('t'));
+  scene_->run(wait(1), [&] {
+    log_ += 'c';
+    steps.push_back(director().steps());
+    scene_->schedule_once("now", 0, note('n'));
+    second->run(note('a'), [&] { first->run(note('b'), [&] { steps.push_back(director().steps()); }); });
+    first->run(note('d'));
+  });
+  pass(1);
+  EXPECT_EQ(log_, "cadbtn");
+  ASSERT_EQ(steps.size(), 2U);
+  EXPECT_EQ(steps[0], steps[1]);
+}
+
+// Only a call that starts itself without end is held back: past a depth no script reaches, each new start waits for
+// the next step, and the step ends.
+TEST_F(Time, ACallThatKeepsStartingItselfStillLetsTheStepEnd) {
+  int calls = 0;
+  std::function<void()> again = [&] {
+    ++calls;
+    scene_->run(again);
+  };
+  scene_->run(wait(0.5), again);
+  pass(0.5);
+  EXPECT_GT(calls, 10);
+  EXPECT_LT(calls, 100);
+  const int first_step = calls;
+  step();
+  EXPECT_EQ(calls, first_step + 1);
+  scene_->stop_actions();
+}
+
+// A scene counts from when it arrives. Built early, its set-up is neither heard nor timed until the push, and then
+// starts as if the push had started it.
+TEST_F(Time, AScenesSetUpCountsFromTheStepThatItArrivesIn) {
+  std::int64_t pushed = 0;
+  const auto mark = [&](char what) {
+    return [&, what] { log_ += what + std::to_string(director().steps() - pushed) + ' '; };
+  };
+  std::unique_ptr<Scene> task;
+  scene_->run([&] {
+    task = std::make_unique<Scene>();
+    task->run(mark('h'), wait(1), mark('w'));
+    task->schedule_once("unlock", 1, mark('t'));
+  });
+  step(20);
+  EXPECT_EQ(log_, "");
+  scene_->run([&] {
+    pushed = director().steps();
+    director().push(std::move(task));
+  });
+  step(61);
+  EXPECT_EQ(log_, "h0 w60 t60 ");
 }
 
 TEST_F(Time, ActionsRunInTheOrderStartedAcrossNodesAndInstantsFireOnce) {
