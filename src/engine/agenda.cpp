@@ -64,10 +64,10 @@ void Agenda::take_in_started(const Node& root) {
       if (!std::exchange(told, true)) log::warning("a call keeps starting itself: each time now waits for a step");
       continue;
     }
-    const auto place = std::upper_bound(tasks_.begin() + static_cast<std::ptrdiff_t>(next_), tasks_.end(), task,
-                                        [](const auto& one, const auto& other) {
-                                          return turn_order(one) < turn_order(other);
-                                        });
+    const auto to_come = tasks_.begin() + static_cast<std::ptrdiff_t>(next_);
+    const auto place = std::upper_bound(to_come, tasks_.end(), task, [](const auto& one, const auto& other) {
+      return turn_order(one) < turn_order(other);
+    });
     tasks_.insert(place, std::move(task));
   }
 }
