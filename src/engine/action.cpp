@@ -241,6 +241,7 @@ Action place(Vec2 position) {
 }
 
 Action sound(std::string clip) {
+  if (clip.empty()) return {};
   return [clip = std::move(clip)] { audio::play(clip); };
 }
 

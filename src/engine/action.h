@@ -111,7 +111,7 @@ Action tween(Seconds time, Ease ease, std::function<Tween(Node&)> begin);
 Action show();
 Action hide();
 Action place(Vec2 position);
-// Plays a clip once, at full volume.
+// Plays a clip once, at full volume. With no name, it is silent.
 Action sound(std::string clip);
 // Calls `callback` with the node that is running the action.
 Action with_node(std::function<void(Node&)> callback);

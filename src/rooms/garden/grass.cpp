@@ -17,9 +17,8 @@ Node* add_strip(Node& room, Vec2 corner, Fill fill) {
   return strip;
 }
 
-// Heard in the step that sends it off, whether a touch or a call does.
 void dash_off(const Tool& tool, float distance) {
-  tool.use->run(sounding({0.6, Ease::BackInOut, "tool_return.mp3"}).by({distance, 0}), hide());
+  tool.use->run(Glide{0.6, Ease::BackInOut, "tool_return.mp3"}.by({distance, 0}), hide());
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ void GrassLayer::bring_broom() {
     shrink_tip(broom);
     if (overlap(*room_.TipMarker, *heap_)) Tool11_Action();
   };
-  broom_->thumb->run(sounding(in).to({114.37f, 278.53f}));
+  broom_->thumb->run(in.to({114.37f, 278.53f}));
   dustpan_->thumb->run(in.silent().to({911.93f, 147.46f}));
   await_drag(1, {.step = AreaStep::Grass::Broom,
                  .tools = {broom_},

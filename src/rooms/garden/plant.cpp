@@ -42,11 +42,11 @@ PlantLayer::PlantLayer(RoomView& room, Sprite* room_sprite, Trays& trays)
   room.on_out(Out::Soil, [this, &trays] { trays.clay.take_away(trowel_, Come::WaterCan); });
   room.on_come(Come::WaterCan, [this] {
     room_.StepCounter = 0;
-    can_->thumb->run(sounding(room_.style.slide.in).to({872.01f, 155.65f}));
+    can_->thumb->run(room_.style.slide.in.to({872.01f, 155.65f}));
     await_can(1, 1);
   });
   room.on_out(Out::WaterCan, [this] {
-    can_->use->run(can_->go_home(sounding(room_.style.tool_return.glide)));
+    can_->use->run(can_->go_home(room_.style.tool_return.glide));
     can_->thumb->run(wait(1), room_.style.slide.out.to(kCanAway), room_.come(Come::EdgingStone));
   });
   room.on_come(Come::EdgingStone, [this] { bring_stone(); });
@@ -108,7 +108,7 @@ void PlantLayer::bring_stone() {
   stone_proxy_->set_position(kStonePlaces[place]);
   stone_->thumb->set_position(kStoneAway);
   stone_->thumb->set_visible(true);
-  stone_->thumb->run(sounding(room_.style.slide.in).to({960, 90}));
+  stone_->thumb->run(room_.style.slide.in.to({960, 90}));
   await_drag(1, {.step = AreaStep::Plant::EdgingStone,
                  .tools = {stone_},
                  .targets = {stone_proxy_},

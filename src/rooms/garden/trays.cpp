@@ -43,7 +43,7 @@ void ClayTray::bring(const Tool* trowel, Seconds delay) {
 }
 
 void ClayTray::take_away(Tool* trowel, Come next) {
-  trowel->use->run(trowel->go_home(sounding(room_.style.tool_return.glide)));
+  trowel->use->run(trowel->go_home(room_.style.tool_return.glide));
   room_.send_away({layer_}, 1, room_.come(next));
 }
 
@@ -65,14 +65,14 @@ Tool* ToolHand::add_tool(std::string thumb, std::string use, Vec2 waits_at) {
 void ToolHand::bring(const Tool* tool, Seconds delay) {
   const Glide& in = room_.style.slide.in;
   tray->run(wait(delay), in.silent().to(kHandRest));
-  tool->thumb->run(wait(delay), sounding(in, delay).to({920.37f, 136.19f}));
+  tool->thumb->run(wait(delay), in.to({920.37f, 136.19f}));
 }
 
 void ToolHand::take_away(Tool* tool, Vec2 exit) {
   const Glide& out = room_.style.slide.out;
   tray->come_back();
   tray->run(wait(1), out.to({1420.37f, 136.19f}));
-  tool->use->run(tool->go_home(sounding({0.6, out.ease, out.sound})));
+  tool->use->run(tool->go_home({0.6, out.ease, out.sound}));
   tool->thumb->run(wait(1), out.silent().to(exit));
 }
 

@@ -18,9 +18,9 @@ Sprites CloseUp::add_sprites(std::string_view image, const std::vector<Vec2>& po
 }
 
 void CloseUp::open(Seconds delay, const Action& then) {
-  layer_->run(wait(delay), place({0, 0}), show(), sounding(zoom_.in, delay).to_scale(1), then);
+  layer_->run(wait(delay), place({0, 0}), show(), zoom_.in.to_scale(1), then);
 }
 
 void CloseUp::close(Seconds delay, const Action& then) {
-  layer_->run(wait(delay), sounding(zoom_.out, delay).to_scale(0), hide(), place(kParkPoint), then);
+  layer_->run(wait(delay), zoom_.out.to_scale(0), hide(), place(kParkPoint), then);
 }

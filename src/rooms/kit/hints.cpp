@@ -40,12 +40,7 @@ void HintHand::HideHand() {
 
 void HintHand::after(Seconds delay, const std::function<void()>& hint) {
   HideHand();
-  if (!hint) return;
-  if (delay > 0) {
-    sprite_->schedule_once("hint", delay, hint);
-  } else {
-    hint();
-  }
+  if (hint) sprite_->schedule_once("hint", delay, hint);
 }
 
 HintArrows::HintArrows(Node& room, const HintArrowOptions& options)

@@ -2,9 +2,7 @@
 
 namespace {
 
-Action with_sound(const Action& motion, const std::string& clip) {
-  return clip.empty() ? motion : sequence(sound(clip), motion);
-}
+Action with_sound(const Action& motion, const std::string& clip) { return sequence(sound(clip), motion); }
 
 Action take_shapes(std::initializer_list<Vec2> scales, Seconds time_each) {
   std::vector<Action> shapes;
@@ -75,24 +73,10 @@ bool overlap(const Node& one, const Node& other) {
   return one.screen_box().intersects(other.screen_box());
 }
 
-Action sounding(const std::string& clip, Seconds delay) {
-  if (clip.empty()) return {};
-  if (delay > 0) return sound(clip);
-  audio::play(clip);
-  return {};
-}
-
-Glide sounding(const Glide& glide, Seconds delay) {
-  if (delay > 0) return glide;
-  sounding(glide.sound);
-  return glide.silent();
-}
-
 void slide(const Nodes& nodes, Vec2 distance, const Glide& glide, Seconds delay, const Action& then) {
   if (nodes.empty()) return;
-  const Glide last = sounding(glide, delay);
-  // The last node ends last, so `then` finds them all in place.
+  // The last node is heard, and ends last, so `then` finds them all in place.
   for (Node* node : nodes) {
-    node->run(wait(delay), node == nodes.back() ? sequence(last.by(distance), then) : glide.silent().by(distance));
+    node->run(wait(delay), node == nodes.back() ? sequence(glide.by(distance), then) : glide.silent().by(distance));
   }
 }

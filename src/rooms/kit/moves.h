@@ -51,12 +51,5 @@ Action change_image(std::string image);
 // Whether two boxes meet on the screen, whatever layers the nodes are in.
 bool overlap(const Node& one, const Node& other);
 
-// The sound for an action that plays it after `delay`. With no wait it is played here and now, in the step of the call,
-// and the action is empty: at the head of an action started from an action's call or a timer it would be heard a step
-// later.
-Action sounding(const std::string& clip, Seconds delay = 0);
-// The same for a glide: with no wait, its sound is played now and the glide goes on silent.
-Glide sounding(const Glide& glide, Seconds delay = 0);
-
 // Moves nodes together, with one sound. `then` runs on the last of them when all have stopped.
 void slide(const Nodes& nodes, Vec2 distance, const Glide& glide, Seconds delay = 0, const Action& then = {});

@@ -67,11 +67,7 @@ void RoomIntro::Skip_TouchEvent() {
   if (!options_.skip_sound_cut_short) audio::play(options_.skip_sound);
 
   label_->unschedule(kTypeTimer);
-  if (options_.skip_lag > 0) {
-    label_->schedule_once(kStopTimer, options_.skip_lag, [this] { Text_Stop(); });
-  } else {
-    Text_Stop();
-  }
+  label_->schedule_once(kStopTimer, options_.skip_lag, [this] { Text_Stop(); });
 }
 
 void RoomIntro::Text_Stop() {

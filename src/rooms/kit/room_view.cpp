@@ -39,18 +39,10 @@ void RoomView::choose() {
 }
 
 void RoomView::CompletionCheck(Seconds finale_delay, Seconds overview_delay) {
-  // What is due at once happens in this step: a wait of nothing, started from an action's call, would end in the next.
-  const auto in = [this](Seconds delay, const std::function<void()>& then) {
-    if (delay > 0) {
-      after(delay, then);
-    } else {
-      then();
-    }
-  };
   if (++objects_done_ == objects_.size()) {
-    in(finale_delay, [this] { ViewComplete(); });
+    after(finale_delay, [this] { ViewComplete(); });
   } else {
-    in(overview_delay, [this] { await_choice(); });
+    after(overview_delay, [this] { await_choice(); });
   }
 }
 

@@ -33,17 +33,6 @@ void SuccessBurst::ToolCompleteParticle(Vec2 point, const Burst& burst) {
                                  {.z = options_.z, .scale = burst.scale.value_or(options_.scale)});
   shot.particles->stop();
   latest_ = shot;
-  // With no wait, it sets off in the very step of the call, wherever that comes from. Where the latest shows, one set
-  // off earlier in the same step gives way to it.
-  if (burst.delay <= 0) {
-    if (options_.starts_latest && at_once_ != nullptr && at_once_step_ == director().steps()) {
-      at_once_->set_visible(false);
-    }
-    at_once_ = shot.particles;
-    at_once_step_ = director().steps();
-    set_off(shot);
-    return;
-  }
   shot.particles->run(wait(burst.delay), [this, shot] { set_off(options_.starts_latest ? latest_ : shot); });
 }
 

@@ -61,7 +61,4 @@ class SuccessBurst {
   PraiseCycle praise_;
   PraiseCycle chimes_;
   Shot latest_;
-  // The burst last set off without a wait, and the step it went off in.
-  ParticleSystem* at_once_ = nullptr;
-  std::int64_t at_once_step_ = -1;
 };

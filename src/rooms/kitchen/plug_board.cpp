@@ -31,8 +31,7 @@ void PlugBoard::await_plug() {
 
 void PlugBoard::charge() {
   for (Seconds delay = 0; Node * cell : cells_) {
-    // The lowest lights up in the step of the call.
-    cell->run(wait(delay), sounding("LevelCompletestar.mp3", delay), fade_in(0.5));
+    cell->run(wait(delay), sound("LevelCompletestar.mp3"), fade_in(0.5));
     delay += 0.4;
   }
   room_.after(2.5, room_.out(Out::Plug));

@@ -196,6 +196,8 @@ TEST_F(StepTest, ASecondFingerDrivesTheToolAndLetsItGo) {
 TEST_F(StepTest, PickingAToolUpOnItsWayHomeEndsTheReturn) {
   int hints = 0;
   room.await_drag({.step = 7, .tools = {saw}, .hint = [&] { ++hints; }, .tool_return = ToolReturn{.unlock_after = 0}});
+  // Awaited between steps, its hint shows with the next step's timers, after that step's touches.
+  game.step();
   game.drag(kToolPlace, {500, 300});
   press(kToolPlace);
   game.slide({700, 300});

@@ -306,7 +306,7 @@ TEST_F(PlayRoom, EachChainKeepsItsTimesToTheStep) {
       {kClock,
        Step::Screws,
        drag("scre_driver_thumbfitqev.png", {465.595f, 529.154f}),
-       {screw, screw, screw, screw, slide, slide, "dresup_change.mp3"},
+       {screw, screw, screw, screw, slide, "dresup_change.mp3", slide},
        {0.5, 2, 3.5, 5, 7, 8, 8}},
       // The light close-up takes 0.2 s to open, and the first part comes then.
       {kBicycle, Step::Lamp, tap_on({637.073f, 468.955f}), {"dresup_change.mp3", slide}, {0, 0.2}},
