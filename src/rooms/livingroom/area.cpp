@@ -12,8 +12,6 @@ constexpr Vec2 kTrayRest{99, 101};
 // Over the room and its markers, under the tools.
 constexpr int kCloseUpZ = 5;
 
-Action travel(Vec2 distance) { return move_by(distance, 1, Ease::BackOut); }
-
 }  // namespace
 
 Props add_props(RoomView& room) {
@@ -91,20 +89,22 @@ void Area::finish(Seconds delay) {
 }
 
 void Area::bring(const Nodes& nodes, Vec2 distance, Seconds delay, bool whoosh, const Action& then) {
-  // What sets off at the end of the wait does so in that same step, so that it all keeps to its time.
-  room_.after(delay, [nodes, distance, whoosh, then] {
-    if (whoosh) audio::play("tool_come.mp3");
+  const Glide& in = room_.style.slide.in;
+  room_.after(delay, [nodes, distance, in, whoosh, then] {
     for (Node* node : nodes) {
-      node->set_visible(true);
-      node->run(travel(distance), node == nodes.back() ? then : Action());
+      const Glide glide = whoosh && node == nodes.front() ? in : in.silent();
+      node->run(show(), glide.by(distance), node == nodes.back() ? then : Action());
     }
   });
 }
 
 void Area::take(const Nodes& nodes, Vec2 distance, Seconds delay, bool whoosh, bool hide_after) {
-  room_.after(delay, [nodes, distance, whoosh, hide_after] {
-    if (whoosh) audio::play("tool_come.mp3");
-    for (Node* node : nodes) node->run(travel(-distance), hide_after ? hide() : Action());
+  const Glide& out = room_.style.slide.out;
+  room_.after(delay, [nodes, distance, out, whoosh, hide_after] {
+    for (Node* node : nodes) {
+      const Glide glide = whoosh && node == nodes.front() ? out : out.silent();
+      node->run(glide.by(-distance), hide_after ? hide() : Action());
+    }
   });
 }
 

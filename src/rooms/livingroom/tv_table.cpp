@@ -65,10 +65,7 @@ TvTable::TvTable(RoomView& room, Props& props) : Area(room, props, "LRL_table_bg
                     .next_after = 0.6,
                     .then = Come::RubberEdges};
   on_come(Come::KeyTurns, [this, keys](Seconds delay) {
-    room_.after(delay, [this] {
-      audio::play("tool_come.mp3");
-      props_.tray->set_visible(true);
-    });
+    props_.tray->run(wait(delay), sound("tool_come.mp3"), show());
     await_in_turn(keys, delay + 0.5);
   });
   on_come(Come::RubberEdges, [this](Seconds delay) { await_rubber_edges(delay); });
