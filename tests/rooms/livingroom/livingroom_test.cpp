@@ -61,6 +61,18 @@ TEST_F(Living, TheOverviewTakesTapsAgainHalfASecondIntoAnAreasClose) {
 // Counted from the step of the tap, or of the move that hits, each sound that a step starts comes in the very step that
 // its delays add up to, however many links of the chain lie between.
 TEST_F(Living, EachChainKeepsItsTimesToTheStep) {
+  // Three keys in their locks, and the fourth carried until it hits.
+  const auto fitting_the_keys = [this] {
+    driver_.wait(2);
+    const std::pair<Vec2, Vec2> keys[] = {
+        {{299, 74}, {198, 208}}, {{441, 74}, {409, 197}}, {{583, 74}, {595, 200}}, {{727, 74}, {804, 215}}};
+    for (const auto& [thumb, lock] : keys) {
+      dragging(Step::Keys, thumb, lock)();
+      if (thumb == keys[3].first) break;
+      driver_.up();
+      driver_.wait(0.6);
+    }
+  };
   const std::vector<std::string> four_blows(4, "hammer_hit.mp3");
   const std::vector<std::string> four_stitches(4, "DT_Stich_Sound.mp3");
   // In the order in which the areas are played.
@@ -73,6 +85,8 @@ TEST_F(Living, EachChainKeepsItsTimesToTheStep) {
        {"tool_come.mp3", "tool_come.mp3"},
        {3.2, 4.5}},
       {Step::RightCurtain, tapping({759, 318}), {"dresup_change.mp3", "popup_close1.mp3"}, {1, 1.5}},
+      // The panel drops after 1.3 s, and the tray shows with its whoosh 1.3 s after that, for the keys to be turned.
+      {Step::Keys, fitting_the_keys, {"tool_come.mp3", "tool_come.mp3"}, {1.3, 2.6}},
       {Step::MeterButton, tapping({418, 137}), {"machine_button.mp3", "tool_come.mp3"}, {0.5, 2.2}},
       {Step::CoverOff, tapping({508, 239}), {"tool_come.mp3"}, {1.3}},
       {Step::Screen, tapping({474, 258}), {"dresup_change.mp3", "popup_close1.mp3"}, {3.7, 4.2}},
