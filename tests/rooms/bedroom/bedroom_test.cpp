@@ -59,6 +59,46 @@ class Bedroom : public RoomTest {
 
 TEST_F(Bedroom, TakesItsFirstTapOnceTheTextIsTyped) { EXPECT_NEAR(time_until(Step::Choose), 11.26, kFrames); }
 
+// Counted from the step of the tap, or of the move that hits, each sound comes in the very step that its delays add up
+// to: a slide's come sound as it sets off, whether a touch, an end of a move or a rest sends it; the flash a second
+// after the tool has gone, and the design panel as the white has gone.
+TEST_F(Bedroom, EachChainKeepsItsTimesToTheStep) {
+  const std::string come = "MacroTool_Come.mp3";
+  // In the order in which the objects are played.
+  const Chain<Step> chains[] = {
+      // The glass slides off; the screwdriver and its tray come in together.
+      {Step::GlassOff, tapping({503, 340}), {come, come, come}, {0, 1, 1}},
+      // The screw turns after the hop, and the tray leaves as the screwdriver is home.
+      {Step::Screwdriver,
+       dragging(Step::Screwdriver, {879, 202}, Vec2{500, 339} - Vec2{0, 80}),
+       {"bubble_pop.mp3", "jumping.mp3", "Screw_Fitting.mp3", come},
+       {0, 0, 0.5, 3.8}},
+      {Step::BrokenHand, tapping({507, 388}), {come, come}, {0, 1}},
+      {Step::OldCell, tapping({503, 324}), {come, come}, {0, 1}},
+      // Into the bin after the hop, and the bin goes as the strip has gone into it.
+      {Step::BrokenStrip, dragging(Step::BrokenStrip, {671, 380}, {918, 110}), {"item_dust.mp3", come}, {0.5, 1}},
+      // The old stuffing flies off after its jump, and the new comes in as it has gone.
+      {Step::OpenTear, tapping({529, 361}), {come, come}, {0.5, 1.5}},
+      {Step::CloseTear, tapping({529, 361}), {come}, {0.5}},
+      // Half a second of hop and two of stitching; the sheets rise as the flash has gone.
+      {Step::Needle, dragging(Step::Needle, {916, 104}, {529, 361}), {come, come}, {2.5, 2.5 + 1 + 1.2}},
+      // The tube traces the cracks for 3.4 s; the pots rise as the flash has gone.
+      {Step::Glue,
+       dragging(Step::Glue, {853, 211}, {475, 363}),
+       {"Glue_Small.mp3", come, come},
+       {0.5, 3.4, 3.4 + 1 + 1.2}},
+      {Step::Spray,
+       dragging(Step::Spray, {929, 134}, Vec2{552, 542} - Vec2{-40, 80}),
+       {"bubble_pop.mp3", "kill_purple.mp3"},
+       {0, 0}},
+  };
+  for (const auto& chain : chains) {
+    SCOPED_TRACE(static_cast<int>(chain.step));
+    play_to(kClock, chain.step);
+    expect_heard_at(chain.act, chain.clips, chain.at);
+  }
+}
+
 TEST_F(Bedroom, TheDustGoesAfter245RubsAndTheBarIsFull) {
   play_to(kFrame, Step::Towel);
   const Sprite& dust = sprite("dust_Varne.png");
