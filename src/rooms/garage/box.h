@@ -2,7 +2,7 @@
 // strips of tape.
 #pragma once
 
-#include "rooms/kit/garage_process.h"
+#include "rooms/garage/garage_process.h"
 
 extern coin_panal* coin_GarageProcess_4;
 

@@ -1,7 +1,7 @@
 // The car engine: water until the smoke stops, two cracks welded, the oil cap off, oil poured in, and the cap back on.
 #pragma once
 
-#include "rooms/kit/garage_process.h"
+#include "rooms/garage/garage_process.h"
 #include "rooms/kit/opacity_rub.h"
 
 extern coin_panal* coin_GarageProcess_2;

@@ -2,7 +2,7 @@
 // middle plank hammered straight, the dusty bottom plank sprayed, and five things put back on the shelves.
 #pragma once
 
-#include "rooms/kit/garage_process.h"
+#include "rooms/garage/garage_process.h"
 #include "rooms/kit/opacity_rub.h"
 
 extern coin_panal* coin_GarageProcess_3;

@@ -1,7 +1,7 @@
 // The tyre: three oil spots mopped up, the screw in the tyre turned, and the tyre pumped up.
 #pragma once
 
-#include "rooms/kit/garage_process.h"
+#include "rooms/garage/garage_process.h"
 
 extern coin_panal* coin_GarageProcess_5;
 

@@ -2,7 +2,7 @@
 // hammer, and a board hung on it.
 #pragma once
 
-#include "rooms/kit/garage_process.h"
+#include "rooms/garage/garage_process.h"
 #include "rooms/kit/opacity_rub.h"
 
 extern coin_panal* coin_GarageProcess1;

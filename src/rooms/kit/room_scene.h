@@ -1,5 +1,5 @@
 // The base of every room and task scene: background, coin panel, banner check, touches, hints and rewards.
-// Derive from RoomView, HubScene, ProcessScene or GarageProcess, which add a way of playing.
+// Derive from StepScene, RoomView, HubScene or ProcessScene, which add a way of playing.
 #pragma once
 
 #include <map>

@@ -1,4 +1,3 @@
-#include "rooms/kit/garage_process.h"
 #include "rooms/kit/hub_scene.h"
 #include "rooms/kit/kit_test.h"
 #include "rooms/kit/process_scene.h"
@@ -101,33 +100,6 @@ TEST_F(TaskTest, TheTrayMakesWayForTheLastPieceOnly) {
   EXPECT_NEAR(task.tray->position().x, kTrayRest.x, 0.01);
 }
 
-// One nail goes into one hole.
-class GarageTask : public GarageProcess {
- public:
-  GarageTask() : GarageProcess("white_bg.png", nullptr), nail(add_tool_at(kNailA, {.thumb = kThing})) {
-    bring_in({tray, nail->thumb});
-    await_tool({.step = 1, .tools = {nail}, .targets = {add_hit_proxy(kHoleA)}, .on_hit = [this] { finish_task(); }},
-               Tray::Ducks);
-  }
-
-  using GarageProcess::tray;
-  Tool* nail;
-};
-
-TEST_F(KitTest, AGarageToolCaughtAsItSlidesInStaysUnderTheFingerAndGoesToItsTrayPlace) {
-  GarageTask& task = open<GarageTask>();
-  time_until([&] { return task.nail->position().x < 1024; });
-  press(task.nail->position() - Vec2{30, 0});
-  game.move({600, 500});
-  game.wait(1);
-  EXPECT_EQ(task.nail->position(), (Vec2{600, 500}));
-  EXPECT_EQ(task.tray->position(), (Vec2{1938, 88}));
-  lift();
-  game.wait(0.6);
-  EXPECT_EQ(task.nail->position(), kNailA);
-  EXPECT_EQ(task.tray->position(), (Vec2{938, 88}));
-}
-
 constexpr Vec2 kLeft{200, 500};
 constexpr Vec2 kRight{600, 500};
 
@@ -162,9 +134,9 @@ TEST_F(KitTest, AHubMendsAnObjectAfterItsTaskAndEndsAfterTheLast) {
   EXPECT_TRUE(next_is_showing());
 }
 
-TEST_F(KitTest, TwoQuickTapsInTheGaragePlayBothTasksInTurnBeforeTheFinale) {
-  auto& hub = open<Hub<GarageTask>>(garage_style("white_bg.png", nullptr), HandOver::MendOnTap,
-                                    hub_intro("Hi", "girlSpeech.mp3"));
+TEST_F(KitTest, TwoQuickTapsOnAHubThatMendsOnTapPlayBothTasksInTurnBeforeTheFinale) {
+  auto& hub = open<Hub<NailTask>>(garage_style("white_bg.png", nullptr), HandOver::MendOnTap,
+                                  hub_intro("Hi", "girlSpeech.mp3"));
   time_until([&] { return hub.TouchLock == 0; });
   game.tap(kLeft);
   game.wait(0.2);
@@ -172,11 +144,12 @@ TEST_F(KitTest, TwoQuickTapsInTheGaragePlayBothTasksInTurnBeforeTheFinale) {
   game.wait(0.2);
   EXPECT_EQ(hub.mended, 2);
   for (int task = 0; task < 2; ++task) {
-    time_until([] { return scene_as<GarageTask>() != nullptr; });
-    game.wait(1.1);
+    time_until([] { return scene_as<NailTask>() != nullptr; });
+    game.wait(1.8);
     game.drag(kNailA, kHoleA);
+    game.drag(kNailB, kHoleB);
     EXPECT_EQ(game.times_played("cheer.mp3"), 0);
-    time_until([] { return !scene_as<GarageTask>(); });
+    time_until([] { return !scene_as<NailTask>(); });
   }
   EXPECT_NEAR(time_until([&] { return game.times_played("cheer.mp3") > 0; }), 0.3, kSlack);
 }
@@ -184,7 +157,7 @@ TEST_F(KitTest, TwoQuickTapsInTheGaragePlayBothTasksInTurnBeforeTheFinale) {
 TEST_F(KitTest, TypingNeverStartsAfterAnEarlySkip) {
   RoomIntroOptions intro = hub_intro("Hi", "girlSpeech.mp3");
   intro.skip_at = 0.5;
-  auto& hub = open<Hub<GarageTask>>(garage_style("white_bg.png", nullptr), HandOver::MendOnTap, intro);
+  auto& hub = open<Hub<NailTask>>(garage_style("white_bg.png", nullptr), HandOver::MendOnTap, intro);
   game.wait(1.6);
   game.tap(kSkipButton);
   game.wait(3);

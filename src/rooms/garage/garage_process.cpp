@@ -1,4 +1,4 @@
-#include "rooms/kit/garage_process.h"
+#include "rooms/garage/garage_process.h"
 
 #include <utility>
 
