@@ -26,7 +26,7 @@ RoomIntroOptions garage_intro() {
 }  // namespace
 
 GarageView::GarageView() : HubScene(garage_style("Halvory_Main_bg_lanto.png", &coin_GarageView), HandOver::MendOnTap) {
-  // The tasks' work sounds, so that the first stroke of each is heard at once.
+  // The tasks' work sounds are decoded ahead, so that no first stroke waits for its clip.
   for (const char* clip :
        {"HS_Hammer.mp3", "Screw_Fitting.mp3", "mop.mp3", "band_aid_pick_up.mp3", "liquidPour_Jorb.mp3", "electric.mp3",
         "air_fill.mp3", "paint_sound.mp3", "Cement.mp3", "add_water.mp3"}) {

@@ -57,8 +57,12 @@ TEST_F(Garage, AnObjectLooksMendedWithItsPraiseAndItsTaskCoversTheHubWhenTheFlas
   EXPECT_NEAR(seconds_until(showing("rack_repair_lanto.png")), 0.1, kToTheStep);
   // The praise comes in the very step of the mend.
   EXPECT_EQ(times_played("appreciation_sound_"), 1);
+  // The task is built by now, but its first tool is heard only as it covers the hub.
+  driver_.wait(0.6);
+  EXPECT_EQ(times_played("MacroTool_Come.mp3"), 0);
   driver_.wait_until(scene_is("GarageProcess_3").holds);
   EXPECT_NEAR(driver_.time() - tapped, 0.8, kToTheStep);
+  EXPECT_EQ(times_played("MacroTool_Come.mp3"), 1);
 }
 
 TEST_F(Garage, ALateSkipDoesNotBringBackTheIndicatorOfAMendedObject) {
