@@ -29,15 +29,19 @@ void ProcessScene::bring_tray(Vec2 rest, Seconds delay) {
 }
 
 void ProcessScene::bring_in(const std::vector<TaskTool*>& tools, Seconds delay, const Action& then) {
-  for (TaskTool* tool : tools) {
-    const Action arrived = sequence(then, [this, tool] { show_hint(*tool); });
-    tool->run(wait(delay), style.slide.in.silent().to(tool->home()), tool == tools.back() ? arrived : Action());
-  }
+  glide_in(tools, style.slide.in.silent(), delay, then);
 }
 
 void ProcessScene::bring_alone(TaskTool* tool, Seconds delay, const Action& then) {
-  after(delay, sound(style.slide.in.sound));
-  bring_in({tool}, delay, then);
+  glide_in({tool}, style.slide.in, delay, then);
+}
+
+void ProcessScene::glide_in(const std::vector<TaskTool*>& tools, const Glide& glide, Seconds delay,
+                            const Action& then) {
+  for (TaskTool* tool : tools) {
+    const Action arrived = sequence(then, [this, tool] { show_hint(*tool); });
+    tool->run(wait(delay), glide.to(tool->home()), tool == tools.back() ? arrived : Action());
+  }
 }
 
 void ProcessScene::send_away(const Nodes& nodes, const Action& then) {

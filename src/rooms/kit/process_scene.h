@@ -116,6 +116,7 @@ class ProcessScene : public RoomScene {
   void touch_began() final;
   void touch_moved() final;
   void touch_ended() final;
+  void glide_in(const std::vector<TaskTool*>& tools, const Glide& glide, Seconds delay, const Action& then);
   void pick_up(TaskTool& tool);
   void show_hint(const TaskTool& tool);
 

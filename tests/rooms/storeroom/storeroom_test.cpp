@@ -34,6 +34,15 @@ TEST_F(Storeroom, ALateSkipDoesNotBringBackTheIndicatorOfAMendedObject) {
   EXPECT_NE(find("BV_c_fix_indicator.png", {.near = Vec2{933, 363}})->position(), (Vec2{933.236f, 363.249f}));
 }
 
+// A task is built a little before it covers the hub, and counts its time from then on.
+TEST_F(Storeroom, EveryTaskBringsItsFirstToolOneAndAFifthSecondsAfterItCoversTheHub) {
+  for (int task = kStair; task <= kWall; ++task) {
+    SCOPED_TRACE(task);
+    play_to(task, scene_is(numbered("Storeroom_Process_%d", task)));
+    EXPECT_NEAR(time_until({[this] { return driver_.times_played("tool_come.mp3") > 0; }}), 1.2, kToTheStep);
+  }
+}
+
 TEST_F(Storeroom, AScrewTakesItsTimeAndOnlyTheFirstGetsABurst) {
   play_to(kStair, "SV_screw_driver_thumb.png");
   carry("SV_screw_driver_thumb.png", {831, 347});
