@@ -120,8 +120,7 @@ void Fridge::put_shelf_back() {
   const auto settle = [this] {
     shelf_->thumb->set_visible(true);
     room_.burst.ToolCompleteParticle(kShelfSeat);
-    audio::play("note_sound.mp3");
-    shelf_->thumb->run(squash_pulse());
+    shelf_->thumb->run(sound("note_sound.mp3"), squash_pulse());
     smear_->run(fade_out(0.6));
     room_.ToolCome(Come::ShutDoor, 1.5);
   };

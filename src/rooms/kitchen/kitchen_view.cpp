@@ -65,12 +65,11 @@ Furnishings KitchenView::add_objects() {
   return room;
 }
 
-// The close-up starts to grow when the flash is fully white. Its own wait times that, to the step of the tap; the
-// background's holds back the praise meanwhile.
+// The close-up starts to grow when the flash is fully white. The wait is on the background, which holds back the
+// praise meanwhile.
 Action KitchenView::OpenObjectsLayer(Come close_up) {
   return [this, close_up] {
     flash.FlashScreen();
-    background->run(wait(kOpensAfter));
-    ToolCome(close_up, kOpensAfter);
+    background->run(wait(kOpensAfter), come(close_up));
   };
 }

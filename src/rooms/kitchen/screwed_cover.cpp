@@ -56,9 +56,7 @@ void ScrewedCover::drive(std::size_t index, Tag done, Out then) {
   constexpr int kTurns = 2;
   Sprite* screw = screws_[index];
   const Vec2 hole = options_.tight_points[index];
-  // At once, in the step of the call, as the spin starts.
   const auto seat = [=, this] {
-    audio::play("screw_putdown.mp3");
     screw->set_position(hole);
     screw->set_image(options_.tight_screw);
   };
@@ -74,10 +72,11 @@ void ScrewedCover::drive(std::size_t index, Tag done, Out then) {
                repeat(5, animate(frames("FKM_scre_driver_use_%d.png", 1, 2), 0.2)), room_.work_sound.stopping());
 
   room_.arrows.HideAllArrow();
-  driver_->use->run(hop_to(hole + options_.driver),
-                    done == kScrewedIn ? sequence(seat, twist) : sequence(twist, come_loose), room_.burst.at(screw),
-                    tray_back(tray_), driver_->go_home(),
-                    again_or_out(room_, screws_.first_pending(done) != nullptr, then));
+  driver_->use->run(
+      hop_to(hole + options_.driver),
+      done == kScrewedIn ? sequence(sound("screw_putdown.mp3"), seat, twist) : sequence(twist, come_loose),
+      room_.burst.at(screw), tray_back(tray_), driver_->go_home(),
+      again_or_out(room_, screws_.first_pending(done) != nullptr, then));
 }
 
 }  // namespace kitchen
