@@ -103,6 +103,11 @@ TEST_F(Kitchen, EachChainKeepsItsTimesToTheStep) {
        dragging(Step::PinsOut, driver, {602, 42}),
        {"screw.mp3", "tool_complete.mp3", "ToolCome.mp3"},
        {0.5, 4.5, 5}},
+      // On the way back in, the pin is seated with a click as the head starts to spin.
+      {Step::PinsIn,
+       dragging(Step::PinsIn, driver, {602, 148}),
+       {"screw_putdown.mp3", "screw.mp3", "tool_complete.mp3"},
+       {0.5, 0.5, 4.5}},
       // The plug's hop and pulse, five cells 0.4 s apart, the pop-up shut 2.5 s after the first, then the close-up.
       {Step::Plug,
        dragging(Step::Plug, {895, 175}, {636, 413}),
@@ -111,6 +116,8 @@ TEST_F(Kitchen, EachChainKeepsItsTimesToTheStep) {
        {0.5, 1.1, 1.5, 1.9, 2.3, 2.7, 3.6, 4.1, 4.6}},
       {Step::Choose, tapping({769, 471}), {"dresup_change.mp3", "Benra_zoom_in_sfx.mp3"}, {0, 0.5}},
       {Step::OpenDoor, tapping({235, 350}), {"fridge_door_open.mp3", "ToolCome.mp3"}, {0, 1}},
+      // The shelf hops home, and chimes as it wobbles.
+      {Step::ShelfBack, dragging(Step::ShelfBack, {100, 84}, {366, 136}), {"note_sound.mp3"}, {0.5}},
   };
   for (const auto& chain : chains) {
     SCOPED_TRACE(static_cast<int>(chain.step));
