@@ -38,6 +38,33 @@ TEST_F(Studyroom, ALateSkipDoesNotBringBackTheIndicatorOfAMendedObject) {
   EXPECT_NE(find("BV_c_fix_indicator.png", {.near = kChairIndicator})->position(), kChairIndicator);
 }
 
+TEST_F(Studyroom, ATaskIsBuiltAtTheTapButNothingOfItIsHeardBeforeItIsPushed) {
+  struct Opening {
+    Vec2 indicator;
+    std::string task;
+    std::string first_clip;
+    Seconds after_push;
+  };
+  for (const Opening& opening : {Opening{kChairIndicator, "Studyroom_Process_1", "tool_come.mp3", 1.2},
+                                 Opening{{383.728f, 632.623f}, "Studyroom_Process_2", "tool_come.mp3", 1.2},
+                                 // No flash: the tray sets off as the lamp arrives.
+                                 Opening{{589.202f, 513.71f}, "Studyroom_Process_4", "tool_come.mp3", 0},
+                                 Opening{{441.343f, 496.264f}, "Studyroom_Process_5", "ch_glass_crack.mp3", 1.2}}) {
+    SCOPED_TRACE(opening.task);
+    driver_.open_level(3);
+    time_until(showing("BV_c_fix_indicator.png"));
+    const int heard = driver_.times_played(opening.first_clip);
+    const Seconds tapped = driver_.tap(opening.indicator);
+    while (!scene_is(opening.task).holds()) {
+      ASSERT_EQ(driver_.times_played(opening.first_clip), heard);
+      driver_.step();
+    }
+    EXPECT_NEAR(driver_.time() - tapped, 0.1, kToTheStep);
+    EXPECT_NEAR(time_until({[&] { return driver_.times_played(opening.first_clip) > heard; }}), opening.after_push,
+                kToTheStep);
+  }
+}
+
 TEST_F(Studyroom, TheLastScrewOrNailEndsItsTaskFiveSecondsLater) {
   struct Last {
     Object object;
