@@ -21,6 +21,6 @@ void CloseUp::open(Seconds delay, const Action& then) {
   layer_->run(wait(delay), place({0, 0}), show(), zoom_.in.to_scale(1), then);
 }
 
-void CloseUp::close(Seconds delay, const Action& then) {
-  layer_->run(wait(delay), zoom_.out.to_scale(0), hide(), place(kParkPoint), then);
+void CloseUp::close(Seconds delay, const Action& then, const Action& first) {
+  layer_->run(wait(delay), first, zoom_.out.to_scale(0), hide(), place(kParkPoint), then);
 }

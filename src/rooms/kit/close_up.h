@@ -28,9 +28,10 @@ class CloseUp {
   // One at each point. A "%d" in the image counts from 1.
   Sprites add_sprites(std::string_view image, const std::vector<Vec2>& points, const Look& look = {});
 
-  // `then` runs on the layer when the zoom has ended.
+  // `then` runs on the layer when the zoom has ended. A closing's `first` runs as its zoom starts, for what changes
+  // under it.
   void open(Seconds delay = 0, const Action& then = {});
-  void close(Seconds delay = 0, const Action& then = {});
+  void close(Seconds delay = 0, const Action& then = {}, const Action& first = {});
 
   Layer& layer() const { return *layer_; }
   Sprite& background() const { return *background_; }
