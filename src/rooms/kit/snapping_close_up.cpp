@@ -23,18 +23,15 @@ void SnappingCloseUp::flash_open() {
 
 void SnappingCloseUp::flash_shut(Seconds delay, const Action& at_white) {
   room_.flash.FlashScreen(delay);
-  // What changes under the white does so as the zoom starts to go, in the step that the screen is white.
-  const Seconds white = delay + room_.style.flash.fade;
-  layer().run(wait(white), at_white);
-  close(white);
+  close(delay + room_.style.flash.fade, {}, at_white);
 }
 
 void SnappingCloseUp::leave(const SnapEnding& ending) {
   // The praise keeps quiet while the background runs this, until the overview is back.
   Node& waits_on = ending.hushes_praise ? static_cast<Node&>(*room_.background) : room_;
-  waits_on.run(wait(ending.flash_at), ending.mend, wait(1));
-  room_.flash.FlashScreen(ending.flash_at);
-  close(ending.gone_at.value_or(ending.flash_at + room_.style.flash.fade));
+  waits_on.run(
+      wait(ending.flash_at), [this] { room_.flash.FlashScreen(); }, ending.mend, wait(1));
+  close(ending.gone_at.value_or(ending.flash_at + room_.style.flash.fade), {}, ending.as_it_goes);
   room_.CompletionCheck(ending.finale_at, ending.flash_at + 1);
 }
 

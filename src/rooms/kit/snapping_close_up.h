@@ -32,6 +32,8 @@ struct SnapEnding {
   Action mend;
   // When the close-up goes, if not as the flash turns white.
   std::optional<Seconds> gone_at;
+  // Changes the room as the close-up goes.
+  Action as_it_goes;
   // If this is the last object.
   Seconds finale_at = 0;
   // The waits until the overview run on the room's background, so that no praise is heard meanwhile.
