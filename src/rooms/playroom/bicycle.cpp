@@ -203,8 +203,7 @@ void Bicycle::unscrew(Tool& screwdriver) {
   Sprite* const dome = bell_parts_[3];
   Sprite* const screw = bell_parts_[4];
   const Action slide_off = [dome, screw] {
-    audio::play("MacroTool_Come.mp3");
-    dome->run(move_by({-1000, 0}, 1, Ease::BackInOut));
+    dome->run(sound("MacroTool_Come.mp3"), move_by({-1000, 0}, 1, Ease::BackInOut));
     screw->run(move_by({-1000, 0}, 1, Ease::BackInOut));
   };
   ring_->HideRound1();
@@ -218,8 +217,7 @@ void Bicycle::fit_bell_works(Tool& works) {
   const Action renew = [this] {
     bell_parts_[1]->set_image("1fitqev.png");
     bell_parts_[2]->set_image("2fitqev2.png");
-    audio::play("MacroTool_Come.mp3");
-    bell_parts_[3]->run(move_by({1000, 0}, 1, Ease::BackInOut));
+    bell_parts_[3]->run(sound("MacroTool_Come.mp3"), move_by({1000, 0}, 1, Ease::BackInOut));
     bell_parts_[4]->run(move_by({1000, 0}, 1, Ease::BackInOut));
   };
   works.use->run(spawn(leap_to({478.419f, 303.246f}), scale_to(1, 1)), hide(), renew,
@@ -239,8 +237,7 @@ void Bicycle::screw_shut(Tool& screwdriver) {
   bell_close_up_.close(4.4);
   // A second flash, as the close-up goes; the bicycle in the room is mended as it turns white.
   room_.flash.FlashScreen(5);
-  room_.after(5.4, mend("buy_sycalfitqev.png"));
-  leave({.flash_at = 4, .gone_at = 5.4, .finale_at = 6.2});
+  leave({.flash_at = 4, .gone_at = 5.4, .as_it_goes = mend("buy_sycalfitqev.png"), .finale_at = 6.2});
 }
 
 }  // namespace playroom

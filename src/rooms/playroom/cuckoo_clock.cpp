@@ -115,7 +115,7 @@ void CuckooClock::take_screws_out(Tool& screwdriver) {
   for (std::size_t screw = 0; screw < screws_.size(); ++screw) {
     script.push_back(jump_to(kScrewdriverAt[screw], 0.5, {.height = 100}));
     script.push_back(turn_screwdriver());
-    script.push_back(image_of(screws_[screw], "2fitqev.png"));
+    script.push_back(with_node_of(screws_[screw], change_image("2fitqev.png")));
   }
   script.push_back(hand_back(screwdriver, left_));
   script.push_back(hand_over(Slot::Screwdriver, Slot::Spring));
@@ -123,7 +123,7 @@ void CuckooClock::take_screws_out(Tool& screwdriver) {
 
   // One turn a screw.
   room_.schedule("Screw_Sound", 1.5, [] { audio::play("P043_screw_rotate.mp3"); }, {.repeats = 3, .delay = 0.5});
-  door_plate_.flash_shut(8, image_of(door_, "open_doorfitqev2.png"));
+  door_plate_.flash_shut(8, with_node_of(door_, change_image("open_doorfitqev2.png")));
   room_.burst.ToolCompleteParticle(kScreenCentre, burst(1, 6.2));
   room_.burst.ToolCompleteParticle({737.67981f, 446.465454f}, burst(0.5f, 9.2));
 }

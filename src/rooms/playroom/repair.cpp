@@ -49,8 +49,4 @@ Action Repair::with_node_of(Node* node, Action action) {
   return [node, action] { node->run(action); };
 }
 
-Action Repair::image_of(Sprite* sprite, std::string image) {
-  return [sprite, image = std::move(image)] { sprite->set_image(image); };
-}
-
 }  // namespace playroom

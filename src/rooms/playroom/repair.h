@@ -43,14 +43,12 @@ class Repair : public SnappingCloseUp {
   Action hide_ring() const;
 
   // The object in the room takes its repaired look.
-  Action mend(std::string image) const { return image_of(room_sprite_, std::move(image)); }
+  Action mend(std::string image) const { return with_node_of(room_sprite_, change_image(std::move(image))); }
 
   // Two turns of a screwdriver held as "scre_driver_use_1fitqev.png": 1 s.
   static Action turn_screwdriver();
-  // A line of a script that runs `action` on another node. That node starts it in the next step.
+  // A line of a script that runs `action` on another node.
   static Action with_node_of(Node* node, Action action);
-  // A line of a script that gives another sprite a new picture, in the same step.
-  static Action image_of(Sprite* sprite, std::string image);
 
   Sprite* const room_sprite_;
   ToolTray* const left_;
