@@ -94,8 +94,7 @@ void FloorCrack::cut(Tool& cutter, std::size_t mark) {
                     0.25),
             move_by({-50, 0}, 1)),
       [edge] {
-        audio::play("MacroTool_Come.mp3");
-        edge->run(spawn(rotate_by(-360, 1), jump_by({-50, -1000}, 1, {.height = 50})));
+        edge->run(sound("MacroTool_Come.mp3"), spawn(rotate_by(-360, 1), jump_by({-50, -1000}, 1, {.height = 50})));
       },
       cutter.go_home({1}));
   room_.burst.ToolCompleteParticle(seam, {.scale = 0.5f, .delay = 2});
