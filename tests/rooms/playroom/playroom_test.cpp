@@ -30,16 +30,22 @@ class Ears : public Watcher {
     if (event.name == "sound") heard.emplace_back(driver_.time(), field<std::string>(event, "name"));
   }
 
-  // How long after `start` each clip is heard, from then on and in the order given; a clip named twice is heard twice.
-  // -1 for one that is not heard.
+  // How long after `start` each clip is heard, from then on and in the order given, though the clips of one step may
+  // come in any order; a clip named twice is heard twice. -1 for one that is not heard.
   std::vector<Seconds> after(Seconds start, const std::vector<std::string>& clips) const {
     std::vector<Seconds> times;
-    auto from = heard.begin();
+    std::vector<bool> taken(heard.size());
+    Seconds from = start;
     for (const std::string& clip : clips) {
-      from =
-          std::find_if(from, heard.end(), [&](const auto& each) { return each.first >= start && each.second == clip; });
-      times.push_back(from == heard.end() ? -1 : from->first - start);
-      if (from != heard.end()) ++from;
+      std::size_t k = 0;
+      while (k < heard.size() && (taken[k] || heard[k].first < from || heard[k].second != clip)) ++k;
+      if (k == heard.size()) {
+        times.push_back(-1);
+        continue;
+      }
+      taken[k] = true;
+      from = heard[k].first;
+      times.push_back(from - start);
     }
     return times;
   }
