@@ -339,19 +339,48 @@ TEST_F(PlayRoom, EachChainKeepsItsTimesToTheStep) {
   }
 }
 
-// Under the white, the door is opened, and only then does the zoom on its screws close.
-TEST_F(PlayRoom, TheDoorStandsOpenBeforeTheZoomOnItsScrewsCloses) {
-  play_to(kClock, awaits(Step::Screws));
-  const Seconds hit_at = hit("scre_driver_thumbfitqev.png", {465.595f, 529.154f});
-  driver_.up();
-  driver_.wait(8.4 - (driver_.time() - hit_at) - kStepSeconds);
-  EXPECT_EQ(find("open_doorfitqev2.png"), nullptr);
-  driver_.step();
-  EXPECT_NEAR(driver_.time() - hit_at, 8.4, kToTheStep);
-  EXPECT_NE(find("open_doorfitqev2.png"), nullptr);
-  EXPECT_NE(find("framefitqev.png"), nullptr);
-  driver_.step();
-  EXPECT_EQ(find("framefitqev.png"), nullptr);
+// Under the white, the room changes as the close-up over it starts to go, and only then does the close-up go: the door
+// opens as the zoom on its screws closes, and the bicycle in the room is mended as its close-up leaves.
+TEST_F(PlayRoom, WhatChangesUnderTheWhiteChangesAsTheCloseUpGoes) {
+  const struct Case {
+    Object object;
+    Step step;
+    const char* tool;
+    Vec2 finger_at;
+    Seconds at;
+    const char* changed;
+    const char* gone;
+  } cases[] = {
+      {kClock,
+       Step::Screws,
+       "scre_driver_thumbfitqev.png",
+       {465.595f, 529.154f},
+       8.4,
+       "open_doorfitqev2.png",
+       "framefitqev.png"},
+      {kBicycle,
+       Step::Screw,
+       "screw_driver_thumbfitqev.png",
+       {462.995f, 422.03f},
+       5.4,
+       "buy_sycalfitqev.png",
+       "buysycalefitqev.png"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.changed);
+    driver_.open_level(7);
+    play_to(each.object, awaits(each.step));
+    const Seconds hit_at = hit(each.tool, each.finger_at);
+    driver_.up();
+    driver_.wait(each.at - (driver_.time() - hit_at) - kStepSeconds);
+    EXPECT_EQ(find(each.changed), nullptr);
+    driver_.step();
+    EXPECT_NEAR(driver_.time() - hit_at, each.at, kToTheStep);
+    EXPECT_NE(find(each.changed), nullptr);
+    EXPECT_NE(find(each.gone), nullptr);
+    driver_.step();
+    EXPECT_EQ(find(each.gone), nullptr);
+  }
 }
 
 // The car's end runs on from the wrench's work, and the bean bag's is over as its last burst comes: both are praised.
