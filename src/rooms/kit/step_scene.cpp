@@ -106,13 +106,13 @@ void StepScene::resume_drag() {
 }
 
 void StepScene::lock_for(Seconds time) {
+  TouchLock = 1;
+  schedule_once(kUnlockTimer, time, [this] { touch_manage(); });
+}
+
+void StepScene::keep_locked() {
   unschedule(kUnlockTimer);
   TouchLock = 1;
-  if (time > 0) {
-    schedule_once(kUnlockTimer, time, [this] { touch_manage(); });
-  } else {
-    touch_manage();
-  }
 }
 
 void StepScene::touch_manage() { TouchLock = 0; }

@@ -123,8 +123,11 @@ class StepScene : public RoomScene {
   void finish_drag();
   // Undoes that, with no pick-up: the next move of any finger carries it, and the next lift lets it go.
   void resume_drag();
-  // Keeps new touches out for a while. The last call decides.
+  // Keeps new touches out for a while. The last call decides. Like any timer it frees them after the step's touches,
+  // so a lock freed now takes a touch from the next step.
   void lock_for(Seconds time);
+  // Keeps them out until the next `lock_for` frees them, whatever was due to free them sooner.
+  void keep_locked();
 
   int TouchStep = 0;
   int TouchLock = 1;

@@ -198,7 +198,7 @@ void WaterPot::bin(Tool& piece) {
     if (last) return;
     // Awaited again as it lands, and still locked until 1.2 s after the hit.
     room_.await_again(no_hint);
-    room_.TouchLock = 1;
+    room_.keep_locked();
   });
   room_.after(1, sound("Pachhu_gayu.mp3"));
   room_.burst.ToolCompleteParticle(kBinMouth, {.scale = 0.5f, .delay = 1});

@@ -137,6 +137,13 @@ class Bench : public StepScene {
 
 class StepTest : public KitTest {
  protected:
+  // Awaits from the test, between steps: the step's hint and the lock's end come with the next step's timers, after
+  // its touches, so that step goes by first.
+  void await_drag(Drag drag) {
+    room.await_drag(std::move(drag));
+    game.step();
+  }
+
   Bench& room = open<Bench>();
   Tool* saw = room.add_tool({.thumb = kThing, .use = kThing, .waits_at = kToolPlace});
 };
@@ -153,11 +160,11 @@ TEST_F(StepTest, EveryWayOfLosingTheFingerSendsTheToolHome) {
        }},
   };
   int hints = 0;
-  room.await_drag({.step = 7,
-                   .tools = {saw},
-                   .lift = {0, 100},
-                   .hint = [&] { ++hints; },
-                   .on_pick = [&] { room.work_sound.loop("welding.mp3"); }});
+  await_drag({.step = 7,
+              .tools = {saw},
+              .lift = {0, 100},
+              .hint = [&] { ++hints; },
+              .on_pick = [&] { room.work_sound.loop("welding.mp3"); }});
 
   for (const auto& [name, lose] : losses) {
     SCOPED_TRACE(name);
@@ -180,7 +187,7 @@ TEST_F(StepTest, EveryWayOfLosingTheFingerSendsTheToolHome) {
 }
 
 TEST_F(StepTest, ASecondFingerDrivesTheToolAndLetsItGo) {
-  room.await_drag({.step = 7, .tools = {saw}});
+  await_drag({.step = 7, .tools = {saw}});
   press(kToolPlace);
   press({200, 300}, 1);
   game.move({210, 300}, 1);
@@ -195,9 +202,7 @@ TEST_F(StepTest, ASecondFingerDrivesTheToolAndLetsItGo) {
 
 TEST_F(StepTest, PickingAToolUpOnItsWayHomeEndsTheReturn) {
   int hints = 0;
-  room.await_drag({.step = 7, .tools = {saw}, .hint = [&] { ++hints; }, .tool_return = ToolReturn{.unlock_after = 0}});
-  // Awaited between steps, its hint shows with the next step's timers, after that step's touches.
-  game.step();
+  await_drag({.step = 7, .tools = {saw}, .hint = [&] { ++hints; }, .tool_return = ToolReturn{.unlock_after = 0}});
   game.drag(kToolPlace, {500, 300});
   press(kToolPlace);
   game.slide({700, 300});
@@ -213,14 +218,14 @@ TEST_F(StepTest, PairedPiecesFitOnlyTheirOwnPlaceAndOnlyOnce) {
   const Tools pieces{room.add_tool({.thumb = kThing, .waits_at = {100, 200}}),
                      room.add_tool({.thumb = kThing, .waits_at = {100, 400}})};
   std::vector<std::size_t> hit;
-  room.await_drag({.step = 1,
-                   .tools = pieces,
-                   .targets = add_sprites(room, kThing, {{500, 200}, {500, 400}}),
-                   .paired = true,
-                   .on_hit = [&](Tool&, std::size_t place) {
-                     hit.push_back(place);
-                     room.await_again();
-                   }});
+  await_drag({.step = 1,
+              .tools = pieces,
+              .targets = add_sprites(room, kThing, {{500, 200}, {500, 400}}),
+              .paired = true,
+              .on_hit = [&](Tool&, std::size_t place) {
+                hit.push_back(place);
+                room.await_again();
+              }});
   press({100, 400});
   game.slide({100, 200});
   game.slide({500, 200});
