@@ -171,7 +171,9 @@ void Node::gather_pictures(Pictures& pictures, bool hidden) const {
   for (const auto& child : children_) child->gather_pictures(pictures, hidden);
 }
 
-void Node::run(const Action& action) { Task::start(std::make_shared<RunningAction>(action.start(*this)), *this, actions_); }
+void Node::run(const Action& action) {
+  Task::start(std::make_shared<RunningAction>(action.start(*this)), *this, actions_);
+}
 
 void Node::stop_actions() { Task::stop_all(actions_); }
 
