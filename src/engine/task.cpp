@@ -9,9 +9,8 @@ namespace {
 
 std::vector<std::shared_ptr<Task>> started;
 
-// The task whose turn it is, if any, and the depth that what it starts is at.
-const Task* taking_turn = nullptr;
-int turn_depth = 0;
+// The depth of the turn going on: what it starts is one deeper. Outside any turn, what is started is at depth 0.
+int turn_depth = -1;
 
 }  // namespace
 
@@ -21,7 +20,7 @@ void Task::start(std::shared_ptr<Task> task, Node& node, std::vector<std::shared
   task->node_ = &node;
   task->list_ = &list;
   task->head_start_ = director().stepping() ? 0 : kTicksPerStep;
-  task->depth_ = taking_turn != nullptr ? turn_depth + 1 : 0;
+  task->depth_ = turn_depth + 1;
   started.push_back(task);
   list.push_back(std::move(task));
 }
@@ -39,11 +38,9 @@ void Task::stop_all(std::vector<std::shared_ptr<Task>>& list) {
 
 void Task::take_turn() {
   const bool first = std::exchange(fresh_, false);
-  const Task* outer = std::exchange(taking_turn, this);
   // What this starts follows on from it in this step only if this turn is the first of its own.
   const int outer_depth = std::exchange(turn_depth, first ? depth_ : 0);
   if (step(first ? head_start_ : kTicksPerStep)) stop();
-  taking_turn = outer;
   turn_depth = outer_depth;
 }
 
