@@ -17,8 +17,8 @@ Node* add_strip(Node& room, Vec2 corner, Fill fill) {
   return strip;
 }
 
-void dash_off(const Tool& tool, float distance) {
-  tool.use->run(Glide{0.6, Ease::BackInOut, "tool_return.mp3"}.by({distance, 0}), hide());
+Action dash_off(float distance) {
+  return sequence(Glide{0.6, Ease::BackInOut, "tool_return.mp3"}.by({distance, 0}), hide());
 }
 
 }  // namespace
@@ -50,11 +50,11 @@ GrassLayer::GrassLayer(RoomView& room, Sprite* room_sprite, Trays& trays)
   });
   room.on_come(Come::Broom, [this] { bring_broom(); });
   room.on_out(Out::Broom, [this] {
-    dash_off(*broom_, -1000);
+    broom_->use->run(dash_off(-1000));
     await_dustpan();
   });
   room.on_out(Out::Dustpan, [this] {
-    dash_off(*dustpan_, 1000);
+    dustpan_->use->run(dash_off(1000));
     bring_mower();
   });
   room.on_out(Out::Grass, [this] { finish(hide()); });
