@@ -88,24 +88,19 @@ void Area::finish(Seconds delay) {
   room_.after(delay + 1.5, room_.burst.at(indicator));
 }
 
+// The wait is the room's, as a tray's own moves would drop it.
 void Area::bring(const Nodes& nodes, Vec2 distance, Seconds delay, bool whoosh, const Action& then) {
-  const Glide& in = room_.style.slide.in;
-  room_.after(delay, [nodes, distance, in, whoosh, then] {
-    for (Node* node : nodes) {
-      const Glide glide = whoosh && node == nodes.front() ? in : in.silent();
-      node->run(show(), glide.by(distance), node == nodes.back() ? then : Action());
-    }
+  const Glide glide = whoosh ? room_.style.slide.in : room_.style.slide.in.silent();
+  room_.after(delay, [nodes, distance, glide, then] {
+    nodes.set({.visible = true});
+    slide(nodes, distance, glide, 0, then);
   });
 }
 
 void Area::take(const Nodes& nodes, Vec2 distance, Seconds delay, bool whoosh, bool hide_after) {
-  const Glide& out = room_.style.slide.out;
-  room_.after(delay, [nodes, distance, out, whoosh, hide_after] {
-    for (Node* node : nodes) {
-      const Glide glide = whoosh && node == nodes.front() ? out : out.silent();
-      node->run(glide.by(-distance), hide_after ? hide() : Action());
-    }
-  });
+  const Glide glide = whoosh ? room_.style.slide.out : room_.style.slide.out.silent();
+  const Action gone = hide_after ? Action([nodes] { nodes.set({.visible = false}); }) : Action();
+  room_.after(delay, [nodes, distance, glide, gone] { slide(nodes, -distance, glide, 0, gone); });
 }
 
 void Area::on_come(Come step, std::function<void(Seconds)> arrival) {
