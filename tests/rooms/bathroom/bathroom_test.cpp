@@ -111,45 +111,43 @@ TEST_F(Bathroom, TheBurstAndTheToolOutOfAStepComeTogether) {
 TEST_F(Bathroom, EachChainKeepsItsTimesToTheStep) {
   const struct {
     int object;
-    StepNumber step;
-    std::function<void()> act;
-    std::vector<std::string> clips;
-    std::vector<Seconds> at;
+    Chain<StepNumber> chain;
   } chains[] = {
       {1,
-       BasinStep::Rod,
-       dragging(BasinStep::Rod, {833, 193}, {512, 475}),
-       {"Effect_water.mp3", "ToolsBack.mp3", "tool_back.mp3"},
-       {0.5, 2.5, 3.1}},
-      {1, BasinStep::Drain, tapping({512, 333}), {"Benra_zoom_in_sfx.mp3", "tool_come.mp3"}, {0.1, 0.6}},
+       {BasinStep::Rod,
+        dragging(BasinStep::Rod, {833, 193}, {512, 475}),
+        {"Effect_water.mp3", "ToolsBack.mp3", "tool_back.mp3"},
+        {0.5, 2.5, 3.1}}},
+      {1, {BasinStep::Drain, tapping({512, 333}), {"Benra_zoom_in_sfx.mp3", "tool_come.mp3"}, {0.1, 0.6}}},
       {1,
-       BasinStep::Tighten,
-       dragging(BasinStep::Tighten, {850, 179}, {512, 508}),
-       {"ScrewFitting.mp3", "ToolsBack.mp3", "tool_back.mp3", "dresup_change.mp3", "Benra_zoom_in_sfggx.mp3"},
-       {0.5, 2.5, 3.1, 4.2, 4.7}},
-      {2, TubStep::Cement, dragging(TubStep::Cement, {888, 181}, {33, 401}), {"Cement.mp3", "ToolsBack.mp3"}, {0.5, 1}},
-      {3, WardrobeStep::Handle, tapping({443, 153}), {"tool_come.mp3", "bubble_pop.mp3"}, {0.1, 0.2}},
+       {BasinStep::Tighten,
+        dragging(BasinStep::Tighten, {850, 179}, {512, 508}),
+        {"ScrewFitting.mp3", "ToolsBack.mp3", "tool_back.mp3", "dresup_change.mp3", "Benra_zoom_in_sfggx.mp3"},
+        {0.5, 2.5, 3.1, 4.2, 4.7}}},
+      {2,
+       {TubStep::Cement, dragging(TubStep::Cement, {888, 181}, {33, 401}), {"Cement.mp3", "ToolsBack.mp3"}, {0.5, 1}}},
+      {3, {WardrobeStep::Handle, tapping({443, 153}), {"tool_come.mp3", "bubble_pop.mp3"}, {0.1, 0.2}}},
       {3,
-       WardrobeStep::Screw,
-       dragging(WardrobeStep::Screw, {838, 178}, {493, 167}),
-       {"ScrewFitting.mp3", "ToolsBack.mp3", "tool_back.mp3", "dresup_change.mp3"},
-       {0.5, 1.5, 2.1, 3.2}},
+       {WardrobeStep::Screw,
+        dragging(WardrobeStep::Screw, {838, 178}, {493, 167}),
+        {"ScrewFitting.mp3", "ToolsBack.mp3", "tool_back.mp3", "dresup_change.mp3"},
+        {0.5, 1.5, 2.1, 3.2}}},
       {4,
-       TilesStep::Hammer,
-       dragging(TilesStep::Hammer, {855, 175}, {275, 429}),
-       {"ice_ball_hammer.mp3", "ToolsBack.mp3"},
-       {0.5, 2}},
-      {4, TilesStep::NewTiles, dragging(TilesStep::NewTiles, {305, 84}, {275, 429}), {"Pluck.mp3"}, {0.4}},
-      {5, MirrorStep::Shards, dragging(MirrorStep::Shards, {526, 336}, {860, 150}), {"stamp.mp3"}, {0.5}},
+       {TilesStep::Hammer,
+        dragging(TilesStep::Hammer, {855, 175}, {275, 429}),
+        {"ice_ball_hammer.mp3", "ToolsBack.mp3"},
+        {0.5, 2}}},
+      {4, {TilesStep::NewTiles, dragging(TilesStep::NewTiles, {305, 84}, {275, 429}), {"Pluck.mp3"}, {0.4}}},
+      {5, {MirrorStep::Shards, dragging(MirrorStep::Shards, {526, 336}, {860, 150}), {"stamp.mp3"}, {0.5}}},
       {5,
-       MirrorStep::Glass,
-       dragging(MirrorStep::Glass, {860, 180}, {437, 384}),
-       {"HS_Put_Sound.mp3", "tool_come.mp3"},
-       {0.5, 1.6}},
+       {MirrorStep::Glass,
+        dragging(MirrorStep::Glass, {860, 180}, {437, 384}),
+        {"HS_Put_Sound.mp3", "tool_come.mp3"},
+        {0.5, 1.6}}},
   };
-  for (const auto& chain : chains) {
-    SCOPED_TRACE(testing::Message() << "object " << chain.object << ", step " << chain.step.value);
-    play_to(chain.object, chain.step);
+  for (const auto& [object, chain] : chains) {
+    SCOPED_TRACE(testing::Message() << "object " << object << ", step " << chain.step.value);
+    play_to(object, chain.step);
     expect_heard_at(chain.act, chain.clips, chain.at);
   }
 }
